@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "platform/runtime/ClassTable.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/Object.h"
+
+// Typed calls through type-erased tables. Each helper casts a table word back to the one
+// signature that the caller names, so the casts live here and nowhere else.
+//
+//   CallSlot<void(Object*)>(window, 45);                  // virtual slot 45
+//   RaiseEvent<bool(Object*, int32_t, int32_t)>(label, 16, x, y);
+//   CallInterface<bool(Object*, int32_t, int32_t)>(label, record, 0, x, y);
+
+namespace runtime_detail {
+[[noreturn]] void RaiseBadSlot(const Object* obj, int32_t slot);
+[[noreturn]] void RaiseBadEvent(const Object* obj, int32_t event);
+}  // namespace runtime_detail
+
+template <class Sig>
+struct SlotCall;
+
+template <class R, class... P>
+struct SlotCall<R(Object*, P...)> {
+    using Pointer = R (*)(Object*, P...);
+};
+
+// Calls virtual slot `slot` of the object. A nil object raises NilObjectException; a slot outside
+// the table or one that holds nil raises a RuntimeException.
+template <class Sig, class... A>
+auto CallSlot(Object* obj, int32_t slot, A&&... args) {
+    if (!obj) RaiseNilObjectException();
+    ClassTable* cls = obj->classTable();
+    if (slot < 0 || slot >= cls->slotCount || !obj->vtable()[slot]) {
+        runtime_detail::RaiseBadSlot(obj, slot);
+    }
+    using Pointer = typename SlotCall<Sig>::Pointer;
+    return reinterpret_cast<Pointer>(obj->vtable()[slot])(obj, std::forward<A>(args)...);
+}
+
+// Raises event N of the object: the handler word of entry N of the object's own event table is
+// called with the object and the arguments. A nil handler makes the raise a no-op that answers
+// the result type's zero (False for a Boolean event).
+template <class Sig, class... A>
+auto RaiseEvent(Object* obj, int32_t event, A&&... args) {
+    using Pointer = typename SlotCall<Sig>::Pointer;
+    using Result = std::invoke_result_t<Pointer, Object*, A...>;
+    if (!obj) RaiseNilObjectException();
+    if (event < 0 || event >= obj->eventCount()) runtime_detail::RaiseBadEvent(obj, event);
+    Function handler = obj->events()[event].handler;
+    if (!handler) return Result();
+    return reinterpret_cast<Pointer>(handler)(obj, std::forward<A>(args)...);
+}
+
+// True when the object's event N has a handler (of its class or bound to it).
+inline bool HasEventHandler(const Object* obj, int32_t event) {
+    return obj && event >= 0 && event < obj->eventCount() && obj->events()[event].handler;
+}
+
+// Calls slot `slot` of an interface record with the object.
+template <class Sig, class... A>
+auto CallInterface(Object* obj, const InterfaceRecord* record, int32_t slot, A&&... args) {
+    if (!obj) RaiseNilObjectException();
+    if (!record || slot < 0 || slot >= record->slotCount || !record->functions[slot]) {
+        runtime_detail::RaiseBadSlot(obj, slot);
+    }
+    using Pointer = typename SlotCall<Sig>::Pointer;
+    return reinterpret_cast<Pointer>(record->functions[slot])(obj, std::forward<A>(args)...);
+}
+
+// The invoker of a delegate whose function has the signature R(P...) when it is a plain function,
+// and R(Object* target, P...) when it is a method: it takes the target through the delegate's
+// reference (nil: NilObjectException, nothing called), holds a reference on it for the call, and
+// calls the function with the call's own arguments.
+template <class Sig>
+struct DelegateInvoker;
+
+template <class R, class... P>
+struct DelegateInvoker<R(P...)> {
+    static R Invoke(Delegate* delegate, P... args) {
+        if (!delegate) RaiseNilObjectException();
+        if (delegate->isMethod()) {
+            Ref<Object> target(delegate->target());
+            if (!target) RaiseNilObjectException();
+            return reinterpret_cast<R (*)(Object*, P...)>(delegate->function())(target.get(),
+                                                                               args...);
+        }
+        return reinterpret_cast<R (*)(P...)>(delegate->function())(args...);
+    }
+    static Function Address() { return Fn(&Invoke); }
+};
+
+// The forwarding routine of event number N for handlers of the signature R(Object* sender,
+// P...): it takes the delegate bound at entry N of the sender's own event table and calls the
+// delegate's invoker with the delegate, the sender and the arguments. The sender is held for the
+// duration of the call.
+template <int32_t N, class Sig>
+struct EventForwarder;
+
+template <int32_t N, class R, class... P>
+struct EventForwarder<N, R(Object*, P...)> {
+    static R Forward(Object* sender, P... args) {
+        if (!sender) RaiseNilObjectException();
+        if (N >= sender->eventCount()) runtime_detail::RaiseBadEvent(sender, N);
+        Ref<Object> protector(sender);
+        Ref<Delegate> delegate(sender->events()[N].delegate);
+        if (!delegate) RaiseNilObjectException();
+        using InvokerPointer = R (*)(Delegate*, Object*, P...);
+        return reinterpret_cast<InvokerPointer>(delegate->invoker())(delegate.get(), sender,
+                                                                      args...);
+    }
+    static Function Address() { return Fn(&Forward); }
+};

@@ -1,0 +1,106 @@
+#include "platform/runtime/ClassBuilder.h"
+
+#include <string>
+
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/String.h"
+
+namespace {
+
+void CheckIndex(const char* what, int32_t index, int32_t count, const ClassTable* cls) {
+    if (index < 0 || index >= count) {
+        RaiseRuntimeException(std::string(what) + " " + std::to_string(index) + " lies outside " +
+                              std::string(cls->nameView()) + "'s table of " +
+                              std::to_string(count));
+    }
+}
+
+void FillScope(AttributeRecord* records, const char* scope, bool hidden) {
+    records[0] = {TableString("__Scope"), TableString(scope), 1};
+    if (hidden) records[1] = {TableString("Hidden"), nullptr, 0};
+}
+
+}  // namespace
+
+void WriteClassHeader(ClassTable* cls, const char* name, uint8_t kind, int32_t instanceSize) {
+    cls->name = TableString(name);
+    cls->kind = kind;
+    if (kind == 0) cls->instanceSize = instanceSize;
+}
+
+void WriteVtable(ClassTable* cls, std::initializer_list<Function> slots) {
+    int32_t count = static_cast<int32_t>(slots.size());
+    cls->vtable = RuntimeNewVtable(count);
+    cls->slotCount = count;
+    int32_t slot = 0;
+    for (Function function : slots) cls->vtable[slot++] = function;
+}
+
+void WriteMember(ClassTable* cls, const MemberRow& row) {
+    CheckIndex("member entry", row.index, cls->memberCount, cls);
+    MemberEntry& entry = cls->members[row.index];
+    entry.function = row.function;
+    entry.name = TableString(row.name);
+    entry.signature = TableString(row.signature);
+    entry.invoke = row.invoke;
+    entry.flags = row.flags;
+    AttributeRecord* records = RuntimeAllocateAttributeTable(
+        cls->members, row.index * kMemberEntryStride, row.hidden ? 2 : 1);
+    FillScope(records, row.scope, row.hidden);
+}
+
+void WriteProperty(ClassTable* cls, const PropertyRow& row) {
+    CheckIndex("property entry", row.index, cls->propertyCount, cls);
+    PropertyEntry& entry = cls->properties[row.index];
+    entry.name = TableString(row.name);
+    entry.typeCode = TableString(row.typeCode);
+    entry.offset = row.offset;
+    entry.flags = row.flags;
+    AttributeRecord* records = RuntimeAllocateAttributeTable(
+        cls->properties, row.index * kPropertyEntryStride, row.hidden ? 2 : 1);
+    FillScope(records, row.scope, row.hidden);
+    entry.getter = row.getter;
+    entry.setter = row.setter;
+    entry.introspectionGetter = row.introspectionGetter;
+    entry.introspectionSetter = row.introspectionSetter;
+}
+
+void WriteEventName(ClassTable* cls, int32_t index, const char* name) {
+    CheckIndex("event entry", index, cls->eventCount, cls);
+    cls->events[index].name = TableString(name);
+}
+
+void WriteEventNames(ClassTable* cls, int32_t first, std::initializer_list<const char*> names) {
+    for (const char* name : names) WriteEventName(cls, first++, name);
+}
+
+void WriteEventHandler(ClassTable* cls, int32_t index, Function handler) {
+    CheckIndex("event entry", index, cls->eventCount, cls);
+    cls->events[index].handler = handler;
+}
+
+void WriteClassAttribute(ClassTable* cls, int32_t index, const char* name, const char* value) {
+    CheckIndex("class attribute", index, cls->classAttributeCount, cls);
+    cls->classAttributes[index] = {TableString(name), value ? TableString(value) : nullptr,
+                                   static_cast<uint8_t>(value ? 1 : 0)};
+}
+
+Function* WriteInterfaceRecord(ClassTable* cls, int32_t index, ClassTable* interface,
+                               std::initializer_list<Function> functions) {
+    CheckIndex("interface record", index, cls->interfaceCount, cls);
+    InterfaceRecord& record = cls->interfaces[index];
+    int32_t count = static_cast<int32_t>(functions.size());
+    record.interface = interface;
+    record.slotCount = count;
+    record.functions = RuntimeNewVtable(count);
+    int32_t slot = 0;
+    for (Function function : functions) record.functions[slot++] = function;
+    return record.functions;
+}
+
+ClassTable* NewInterfaceClass(const char* name, bool hidden) {
+    ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, hidden ? 1 : 0);
+    WriteClassHeader(cls, name, 1, 0);
+    if (hidden) WriteClassAttribute(cls, 0, "Hidden", nullptr);
+    return cls;
+}

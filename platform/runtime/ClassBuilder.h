@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "platform/runtime/ClassTable.h"
+
+// Small helpers that let a class's builder read as data: one row per entry, every string stored
+// with a reference of its own (TableString), every attribute record allocated through
+// RuntimeAllocateAttributeTable at the entry's byte offset.
+
+// A member entry: name, flags, the "__Scope" record (and "Hidden" after it when hidden),
+// signature, function and invoke thunk.
+struct MemberRow {
+    int32_t index = 0;
+    const char* name = "";
+    int32_t flags = 0;
+    const char* scope = "Public";
+    bool hidden = false;
+    const char* signature = "%%";
+    Function function = nullptr;
+    InvokeThunk invoke = nullptr;
+};
+
+struct PropertyRow {
+    int32_t index = 0;
+    const char* name = "";
+    int32_t flags = 0;
+    const char* scope = "Public";
+    bool hidden = false;
+    const char* typeCode = "";
+    int32_t offset = 24;
+    Function getter = nullptr;
+    Function setter = nullptr;
+    IntrospectionGetter introspectionGetter = nullptr;
+    IntrospectionSetter introspectionSetter = nullptr;
+};
+
+// Name, kind byte and instance size (the size is not written for an interface).
+void WriteClassHeader(ClassTable* cls, const char* name, uint8_t kind, int32_t instanceSize);
+// Allocates the virtual table with RuntimeNewVtable and fills every slot in order.
+void WriteVtable(ClassTable* cls, std::initializer_list<Function> slots);
+void WriteMember(ClassTable* cls, const MemberRow& row);
+void WriteProperty(ClassTable* cls, const PropertyRow& row);
+void WriteEventName(ClassTable* cls, int32_t index, const char* name);
+void WriteEventNames(ClassTable* cls, int32_t first, std::initializer_list<const char*> names);
+void WriteEventHandler(ClassTable* cls, int32_t index, Function handler);
+// Class-attribute record `index`; a nil value writes has-value 0.
+void WriteClassAttribute(ClassTable* cls, int32_t index, const char* name, const char* value);
+// Fills interface record `index` of the class: the interface, its slot count and a new function
+// table from RuntimeNewVtable holding the functions in slot order. Returns that table.
+Function* WriteInterfaceRecord(ClassTable* cls, int32_t index, ClassTable* interface,
+                               std::initializer_list<Function> functions);
+// An interface's own class table: name, kind byte 1 and, when hidden, the class attribute
+// "Hidden" (the class must have been made with one class-attribute record for it).
+ClassTable* NewInterfaceClass(const char* name, bool hidden);

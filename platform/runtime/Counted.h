@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+// The base of everything the runtime counts: Strings, Objects and Delegates.
+//
+// Every counted thing gets a 32-bit handle when it is made. Instance data stores references as
+// these handles (0 for nil), so that every field offset of a class holds exactly as declared on a
+// 64-bit machine. A handle is given back when its owner is destroyed; a weak reference pairs the
+// handle with the owner's serial number so that a reused handle is never mistaken for the old one.
+class Counted {
+public:
+    enum class Kind : uint8_t { String, Object, Delegate };
+
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+
+    Kind kind() const { return kind_; }
+    uint32_t handle() const { return handle_; }
+    uint64_t serial() const { return serial_; }
+    int32_t refCount() const { return refCount_; }
+
+    // Adds one reference.
+    void retain() { ++refCount_; }
+    // Drops one reference; the last one destroys the thing (through its kind's release path).
+    void release();
+
+protected:
+    explicit Counted(Kind kind);
+    virtual ~Counted();
+    // Called when the last reference is dropped. The default deletes the thing.
+    virtual void destroy();
+
+private:
+    friend class CountedRegistry;
+    int32_t refCount_ = 1;
+    uint32_t handle_ = 0;
+    uint64_t serial_ = 0;
+    Kind kind_;
+};
+
+// The number of Strings, Objects and Delegates alive right now. Tests read it before and after a
+// piece of work to prove that the work gave back every reference it took.
+int64_t RuntimeLiveCount();
+
+// The counted thing behind a handle, or nullptr for 0 or a handle that is not in use.
+Counted* RuntimeResolveHandle(uint32_t handle);
+
+// A reference that does not keep its target alive; lock() answers nil once the target is gone.
+class WeakHandle {
+public:
+    WeakHandle() = default;
+    explicit WeakHandle(const Counted* target)
+        : handle_(target ? target->handle() : 0), serial_(target ? target->serial() : 0) {}
+    // The target if it still lives, without adding a reference.
+    Counted* get() const;
+    bool isNil() const { return handle_ == 0; }
+
+private:
+    uint32_t handle_ = 0;
+    uint64_t serial_ = 0;
+};

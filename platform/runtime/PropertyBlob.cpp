@@ -1,0 +1,182 @@
+#include "platform/runtime/PropertyBlob.h"
+
+#include <string>
+
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/String.h"
+#include "platform/runtime/TypeCodes.h"
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+uint32_t CaselessHash(std::string_view text) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (char c : text) {
+        hash ^= static_cast<uint8_t>(Lower(c));
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+bool CaselessEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+uint32_t ReadBigEndian32(const uint8_t* bytes) {
+    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
+           uint32_t{bytes[3]};
+}
+
+// Walks one blob, keeping the position and the entry number for error messages.
+class BlobReader {
+public:
+    BlobReader(Object* obj, std::string_view blob)
+        : obj_(obj),
+          bytes_(reinterpret_cast<const uint8_t*>(blob.data())),
+          size_(blob.size()) {}
+
+    void applyAll() {
+        while (pos_ < size_) {
+            ++entry_;
+            applyEntry();
+        }
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& why) const {
+        std::string where = "property blob entry " + std::to_string(entry_);
+        if (!name_.empty()) where += " (\"" + std::string(name_) + "\")";
+        where += " at byte " + std::to_string(entryStart_) + " for " +
+                 std::string(obj_->classTable()->nameView());
+        RaiseException(UnsupportedFormatException::Lookup_(), where + ": " + why);
+    }
+
+    const uint8_t* take(size_t width, const char* what) {
+        if (width > size_ - pos_) {
+            fail(std::string(what) + " needs " + std::to_string(width) + " bytes but only " +
+                 std::to_string(size_ - pos_) + " remain");
+        }
+        const uint8_t* start = bytes_ + pos_;
+        pos_ += width;
+        return start;
+    }
+
+    void applyEntry() {
+        entryStart_ = pos_;
+        name_ = {};
+        size_t blank = pos_;
+        while (blank < size_ && bytes_[blank] != 0x20) ++blank;
+        if (blank == size_) fail("the name runs to the end of the blob without its 0x20 byte");
+        if (blank == pos_) fail("the entry has an empty name");
+        name_ = std::string_view(reinterpret_cast<const char*>(bytes_ + pos_), blank - pos_);
+        pos_ = blank + 1;
+
+        const PropertyEntry* property = RuntimeFindProperty(obj_->classTable(), name_);
+        if (!property) fail("no property of that name");
+        std::string_view typeCode = String::ViewOf(property->typeCode);
+        BlobEncoding encoding = BlobEncodingOf(typeCode);
+        if (encoding == BlobEncoding::Unsupported) {
+            fail("a blob cannot carry a value of type \"" + std::string(typeCode) + "\"");
+        }
+        if (!property->setter) fail("the property is read-only");
+
+        Function setter = property->setter;
+        int32_t word = property->offset;
+        switch (encoding) {
+            case BlobEncoding::Int32: {
+                auto value = static_cast<int32_t>(ReadBigEndian32(take(4, "the Int32 value")));
+                reinterpret_cast<void (*)(Object*, int32_t, int32_t)>(setter)(obj_, word, value);
+                break;
+            }
+            case BlobEncoding::Boolean: {
+                uint8_t value = *take(1, "the Boolean value");
+                if (value > 1) fail("a Boolean byte must be 0 or 1, not " + std::to_string(value));
+                reinterpret_cast<void (*)(Object*, int32_t, bool)>(setter)(obj_, word, value == 1);
+                break;
+            }
+            case BlobEncoding::Color: {
+                const uint8_t* rgb = take(3, "the Color value");
+                uint32_t value = (uint32_t{rgb[0]} << 16) | (uint32_t{rgb[1]} << 8) | rgb[2];
+                reinterpret_cast<void (*)(Object*, int32_t, uint32_t)>(setter)(obj_, word, value);
+                break;
+            }
+            case BlobEncoding::String: {
+                uint32_t length = ReadBigEndian32(take(4, "the String length"));
+                const uint8_t* text = take(length, "the String text");
+                Ref<String> value =
+                    String::Make(std::string_view(reinterpret_cast<const char*>(text), length));
+                reinterpret_cast<void (*)(Object*, int32_t, String*)>(setter)(obj_, word,
+                                                                              value.get());
+                break;
+            }
+            case BlobEncoding::Unsupported: break;
+        }
+    }
+
+    Object* obj_;
+    const uint8_t* bytes_;
+    size_t size_;
+    size_t pos_ = 0;
+    size_t entryStart_ = 0;
+    int entry_ = 0;
+    std::string_view name_;
+};
+
+}  // namespace
+
+PropertyIndex::PropertyIndex(const ClassTable* cls) : cls_(cls) {
+    size_t capacity = 8;
+    while (capacity < static_cast<size_t>(cls->propertyCount) * 2 + 2) capacity *= 2;
+    slots_.resize(capacity);
+    mask_ = static_cast<uint32_t>(capacity - 1);
+    for (int32_t i = 0; i < cls->propertyCount; ++i) {
+        std::string_view name = String::ViewOf(cls->properties[i].name);
+        if (name.empty()) continue;
+        uint32_t hash = CaselessHash(name);
+        for (uint32_t at = hash & mask_;; at = (at + 1) & mask_) {
+            Slot& slot = slots_[at];
+            if (slot.index < 0) {
+                slot = {hash, i};
+                break;
+            }
+            if (slot.hash == hash &&
+                CaselessEqual(String::ViewOf(cls->properties[slot.index].name), name)) {
+                slot.index = i;  // the later declaration wins
+                break;
+            }
+        }
+    }
+}
+
+const PropertyEntry* PropertyIndex::find(std::string_view name) const {
+    uint32_t hash = CaselessHash(name);
+    for (uint32_t at = hash & mask_;; at = (at + 1) & mask_) {
+        const Slot& slot = slots_[at];
+        if (slot.index < 0) return nullptr;
+        const PropertyEntry& entry = cls_->properties[slot.index];
+        if (slot.hash == hash && CaselessEqual(String::ViewOf(entry.name), name)) return &entry;
+    }
+}
+
+const PropertyEntry* RuntimeFindProperty(const ClassTable* cls, std::string_view name) {
+    if (!cls) return nullptr;
+    auto* mutableClass = const_cast<ClassTable*>(cls);
+    if (!mutableClass->propertyIndex) {
+        mutableClass->propertyIndex = std::make_unique<PropertyIndex>(cls);
+    }
+    return mutableClass->propertyIndex->find(name);
+}
+
+void SetProperties_(Object* obj, std::string_view blob) {
+    if (!obj) RaiseNilObjectException();
+    Ref<Object> protector(obj);
+    BlobReader(obj, blob).applyAll();
+}
+
+void SetProperties_(Object* obj, String* blob) { SetProperties_(obj, String::ViewOf(blob)); }

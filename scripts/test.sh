@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The test command: installs what is missing, builds with warnings as errors, runs every test
+# (on a private session bus), then the fuzz targets.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh"
+build=${QUORVANT_BUILD_DIR:-$root/build}
+cd "$build"
+QT_QPA_PLATFORM=offscreen dbus-run-session -- ctest --output-on-failure -j "$(nproc)" --timeout 300
+bash "$root/scripts/fuzz.sh"

@@ -1,0 +1,15 @@
+# Copies the probe and the library into an empty folder and runs the probe there with no library
+# path, so that only an RPATH of $ORIGIN can find the library.
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+file(COPY ${PROBE} ${LIBRARY} DESTINATION ${WORKDIR})
+get_filename_component(probe_name ${PROBE} NAME)
+execute_process(COMMAND readelf -d ${WORKDIR}/${probe_name} OUTPUT_VARIABLE dynamic)
+if(NOT dynamic MATCHES "R(UN)?PATH[^\n]*\\[\\$ORIGIN\\]")
+  message(FATAL_ERROR "the probe's RPATH is not exactly $ORIGIN:\n${dynamic}")
+endif()
+set(ENV{LD_LIBRARY_PATH} "")
+execute_process(COMMAND ${WORKDIR}/${probe_name} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out MATCHES "found")
+  message(FATAL_ERROR "the probe did not run beside its library: ${status} ${out} ${err}")
+endif()
