@@ -11,5 +11,10 @@ target_sources(appframework PRIVATE
   MenuClassTables.cpp
   MenuItem.cpp
   ModuleGlobals.cpp
+  NumberFormat.cpp
+  Numbers.cpp
+  ShowURL.cpp
+  Timer.cpp
+  TimerClassTable.cpp
   RunLoop.cpp
 )
