@@ -16,7 +16,8 @@
 //   "%"  the value is shown multiplied by 100;
 //   "\c" the character c itself; any other character stands for itself.
 // Up to three sections separated by ";" apply to positive, negative and zero values; in the
-// negative section the value is shown without its sign. With one section, a negative value whose
+// negative section the value is shown without its sign; a section without placeholders is shown
+// as its text alone. With one section, a negative value whose
 // pattern has no sign place gets a leading "-". A number with no digit at all shows as "0". An
 // empty pattern gives the shortest text that reads back as the same value. A value that is not
 // finite shows as "NaN", "Infinity" or "-Infinity".
@@ -152,9 +153,7 @@ std::string Render(std::string_view section, const std::string& number, char sig
             out += c;
         }
     }
-    if (!numberWritten)
-        out += number;
-    return out;
+    return out;  // a section without placeholders is shown as its text alone
 }
 
 std::string FormatFinite(double value, std::string_view pattern) {

@@ -41,3 +41,5 @@ int32_t TimerPane::interval() const {
 bool TimerPane::isSingleShot() const {
     return timer_->isSingleShot();
 }
+
+bool TimerPane::isPrecise() const { return timer_->timerType() == Qt::PreciseTimer; }

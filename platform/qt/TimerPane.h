@@ -23,6 +23,8 @@ class TimerPane {
     bool isActive() const;
     int32_t interval() const;
     bool isSingleShot() const;
+    // True when the Qt timer is of the precise kind.
+    bool isPrecise() const;
 
   private:
     QTimer* timer_;
