@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 
 #if __has_include("platform/framework/WindowClasses.h")
+#include "platform/framework/Window.h"
 #include "platform/framework/WindowClasses.h"
 #define QUORVANT_HAS_WINDOW_CLASSES 1
 #endif
@@ -30,13 +31,15 @@ void CreateWindowList() {
 }  // namespace
 
 void FrameworkInitializeClasses() {
-    // The collections first: the list of windows made right after Window's table is one.
+#ifdef QUORVANT_HAS_WINDOW_CLASSES
+    Window::ctblinit_();
+    CreateWindowList();  // right after Window's table; builds ObjectArray's on its first use
+    BuildWindowClassTables();
+#else
+    CreateWindowList();
+#endif
     ObjectArray::ctblinit_();
     Dictionary::ctblinit_();
-#ifdef QUORVANT_HAS_WINDOW_CLASSES
-    BuildWindowClassTables();
-#endif
-    CreateWindowList();
     MenuBar::ctblinit_();
     MenuItem::ctblinit_();
     Application::ctblinit_();

@@ -5,8 +5,16 @@
 
 namespace {
 
+// Class tables keep their strings for the life of the process: build them before counting.
+int64_t LiveAfterTables() {
+    ObjectArray::Lookup_();
+    Dictionary::Lookup_();
+    RuntimeException::Lookup_();
+    return RuntimeLiveCount();
+}
+
 TEST(ObjectArray, KeepsCountedReferencesInOrder) {
-    int64_t live = RuntimeLiveCount();
+    int64_t live = LiveAfterTables();
     {
         Ref<Object> array = ObjectArray::New();
         Ref<Object> a = Dictionary::New();
@@ -27,7 +35,7 @@ TEST(ObjectArray, KeepsCountedReferencesInOrder) {
 }
 
 TEST(Dictionary, ReplacesRemovesAndDropsWhatItHolds) {
-    int64_t live = RuntimeLiveCount();
+    int64_t live = LiveAfterTables();
     {
         Ref<Object> dict = Dictionary::New();
         Ref<Object> first = ObjectArray::New();

@@ -170,6 +170,7 @@ TEST_F(RunLoopTest, ApplicationMenuBarIsACountedStore) {
 }
 
 TEST_F(RunLoopTest, FinalisationClearsEveryModuleGlobal) {
+    Dictionary::Lookup_();  // its table's strings live for the whole process
     int64_t live = RuntimeLiveCount();
     for (Object** global : {&WindowSupport::mDirtyWindows, &IntrospectionMaps::mArrayMap,
                             &IntrospectionMaps::sClassFQNToRefMap, &IntrospectionMaps::sClassRefMap,
