@@ -1,5 +1,6 @@
 #include "platform/appleevents/Descriptor.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace appleevents {
@@ -97,6 +98,16 @@ const FourCharCode* ApplicationPropertyOf(const Descriptor& specifier) {
     if (seld->type() != Code("type") || from->type() != Code("null"))
         return nullptr;
     return seld->asCode();
+}
+
+int NestingDepth(const Record& record) {
+    int deepest = 0;
+    for (const auto& entry : record.entries()) {
+        if (const Record* inner = entry.second.asRecord()) {
+            deepest = std::max(deepest, 1 + NestingDepth(*inner));
+        }
+    }
+    return deepest;
 }
 
 namespace {

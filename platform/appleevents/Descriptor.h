@@ -78,6 +78,9 @@ Descriptor PropertySpecifier(FourCharCode property);
 // itself (a "null" container), else nullptr.
 const FourCharCode* ApplicationPropertyOf(const Descriptor& specifier);
 
+// How deep records nest inside the record: 0 when no value is a record.
+int NestingDepth(const Record& record);
+
 // A short human-readable form: 0.1, 42, true, "text", 'ASyO', null, {want: 'prop', ...}.
 std::string Describe(const Descriptor& descriptor);
 

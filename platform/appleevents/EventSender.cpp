@@ -60,6 +60,10 @@ QDBusMessage MakeCall(const Event& event) {
 }
 
 SendOutcome ErrorOutcome(const QDBusError& error) {
+    // The bus names a missing receiver in one of two ways, and QtDBus knows only the first.
+    if (error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+        return SendOutcome::kNoReceiver;
+    }
     switch (error.type()) {
         case QDBusError::ServiceUnknown:
             return SendOutcome::kNoReceiver;

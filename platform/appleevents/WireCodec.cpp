@@ -118,10 +118,21 @@ void ExpectKind(const QVariant& value, QMetaType kind, const char* type, const s
                       " value, not " + got);
 }
 
+bool IsKnownType(std::string_view type) {
+    for (const char* known :
+         {"doub", "long", "bool", "utf8", "type", "enum", "null", "obj ", "reco"}) {
+        if (type == known)
+            return true;
+    }
+    return false;
+}
+
 Descriptor DecodeDescriptor(const WireDescriptor& wire, int depth, const std::string& where) {
     FourCharCode type = FourCharCode::Parse(Utf8(wire.type), where + ": descriptor type");
     const QVariant value = wire.value.variant();
     const std::string_view t = type.view();
+    if (!IsKnownType(t))
+        Refuse(where, "unknown descriptor type '" + type.str() + "'");
     if (t == "obj " || t == "reco") {
         Record record = DecodeNested(value, depth + 1, where);
         return t == "obj " ? Descriptor::ObjectSpecifier(std::move(record))

@@ -25,8 +25,11 @@ struct WireRecord {
 };
 
 // How deep records may nest below the parameters themselves (which are level 0). An object
-// specifier sits at level 1 and its container chain below it; nothing real comes near the limit.
-inline constexpr int kMaxNesting = 16;
+// specifier sits at level 1 and its container chain below it. The bus itself refuses a message
+// nested more than 64 containers deep (each level here costs four) and drops the connection that
+// sent it, so the limit stays well below that: a message that breaks it is refused by a sender
+// before it goes out, and by a receiver with an error it can answer.
+inline constexpr int kMaxNesting = 8;
 
 // Makes the wire types known to QtDBus; cheap after the first call. The encode and decode
 // functions call it themselves.

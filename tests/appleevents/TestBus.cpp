@@ -92,6 +92,11 @@ std::string Child::readLine(std::chrono::milliseconds wait) {
 }
 
 std::string Child::errorText() {
+    // Without an event loop, output reaches QProcess's buffer only while it waits for it.
+    process_->setReadChannel(QProcess::StandardError);
+    while (process_->waitForReadyRead(100)) {
+    }
+    process_->setReadChannel(QProcess::StandardOutput);
     errors_ += process_->readAllStandardError();
     return errors_.toStdString();
 }
