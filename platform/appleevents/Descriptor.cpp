@@ -1,6 +1,7 @@
 #include "platform/appleevents/Descriptor.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 namespace appleevents {
@@ -47,6 +48,12 @@ bool operator==(const Descriptor& a, const Descriptor& b) {
     const Record* right = b.asRecord();
     if (left || right)
         return left && right && *left == *right;
+    // Doubles are the same when their bits are: NaN equals itself and -0 differs from 0, so
+    // that equal descriptors travel as the same bytes.
+    const double* x = a.asDouble();
+    const double* y = b.asDouble();
+    if (x && y)
+        return std::bit_cast<uint64_t>(*x) == std::bit_cast<uint64_t>(*y);
     return a.value_ == b.value_;
 }
 

@@ -43,6 +43,7 @@ class Descriptor {
     const FourCharCode* asCode() const { return std::get_if<FourCharCode>(&value_); }
     const Record* asRecord() const;
 
+    // Same type and same value; doubles compare by their bits.
     friend bool operator==(const Descriptor& a, const Descriptor& b);
 
   private:

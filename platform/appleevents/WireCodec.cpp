@@ -88,6 +88,12 @@ std::string Utf8(const QString& text) {
     throw AppleEventError(where + ": " + what);
 }
 
+// The name of a value's type for a message; an empty variant has no type, and no name.
+const char* KindName(const QVariant& value) {
+    const char* name = value.metaType().isValid() ? value.metaType().name() : nullptr;
+    return name ? name : "nothing";
+}
+
 // The nested record of an "obj " or "reco" descriptor, from either form of the wire.
 Record DecodeNested(const QVariant& value, int depth, const std::string& where) {
     if (depth > kMaxNesting) {
@@ -97,8 +103,7 @@ Record DecodeNested(const QVariant& value, int depth, const std::string& where) 
         return DecodeAt(value.value<WireRecord>(), depth, where);
     }
     if (value.metaType() != QMetaType::fromType<QDBusArgument>()) {
-        Refuse(where,
-               std::string("a record's value must be a{s(sv)}, not ") + value.metaType().name());
+        Refuse(where, std::string("a record's value must be a{s(sv)}, not ") + KindName(value));
     }
     auto argument = value.value<QDBusArgument>();
     QString signature = argument.currentSignature();
@@ -113,9 +118,8 @@ Record DecodeNested(const QVariant& value, int depth, const std::string& where) 
 void ExpectKind(const QVariant& value, QMetaType kind, const char* type, const std::string& where) {
     if (value.metaType() == kind)
         return;
-    const char* got = value.metaType().isValid() ? value.metaType().name() : "nothing";
     Refuse(where, std::string("a \"") + type + "\" descriptor needs a " + kind.name() +
-                      " value, not " + got);
+                      " value, not " + KindName(value));
 }
 
 bool IsKnownType(std::string_view type) {
@@ -140,7 +144,8 @@ Descriptor DecodeDescriptor(const WireDescriptor& wire, int depth, const std::st
     }
     if (t == "doub") {
         ExpectKind(value, QMetaType::fromType<double>(), "doub", where);
-        return Descriptor::Double(value.toDouble());
+        // Read the stored bits as they are; a conversion could quiet a signalling NaN.
+        return Descriptor::Double(*static_cast<const double*>(value.constData()));
     }
     if (t == "long") {
         ExpectKind(value, QMetaType::fromType<int>(), "long", where);
