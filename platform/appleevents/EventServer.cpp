@@ -1,0 +1,115 @@
+#include "platform/appleevents/EventServer.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <optional>
+
+#include "platform/appleevents/BusNames.h"
+#include "platform/appleevents/WireCodec.h"
+
+namespace appleevents {
+
+class EventServer::Object : public QDBusVirtualObject {
+  public:
+    Object(FourCharCode signature, Handler handler, Refusal refusal)
+        : signature_(signature), handler_(std::move(handler)), refusal_(std::move(refusal)) {}
+
+    QString introspect(const QString&) const override {
+        return QStringLiteral(
+            "<interface name=\"org.appframework.AppleEvents\">"
+            "<method name=\"Handle\">"
+            "<arg name=\"eventClass\" type=\"s\" direction=\"in\"/>"
+            "<arg name=\"eventID\" type=\"s\" direction=\"in\"/>"
+            "<arg name=\"parameters\" type=\"a{s(sv)}\" direction=\"in\"/>"
+            "<arg name=\"reply\" type=\"a{s(sv)}\" direction=\"out\"/>"
+            "</method></interface>");
+    }
+
+    // Calls that are not Handle (introspection, say) are left to QtDBus's own answers.
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.type() != QDBusMessage::MethodCallMessage)
+            return false;
+        if (message.member() != QLatin1String(kMethod))
+            return false;
+        if (!message.interface().isEmpty() && message.interface() != QLatin1String(kInterface)) {
+            return false;
+        }
+        connection.send(answer(message));
+        return true;
+    }
+
+  private:
+    QDBusMessage answer(const QDBusMessage& message) {
+        if (message.signature() != QLatin1String(kCallSignature)) {
+            return refuse(message, "Handle takes (" + std::string(kCallSignature) + "), not (" +
+                                       message.signature().toStdString() + ")");
+        }
+        std::optional<Event> event;
+        try {
+            event.emplace(decode(message));
+        } catch (const AppleEventError& error) {
+            return refuse(message, error.what());
+        }
+        Record reply = handler_(*event);
+        return message.createReply(QVariant::fromValue(EncodeRecord(reply)));
+    }
+
+    Event decode(const QDBusMessage& message) const {
+        const QList<QVariant> arguments = message.arguments();
+        return Event{FourCharCode::Parse(arguments.at(0).toString().toStdString(), "event class"),
+                     FourCharCode::Parse(arguments.at(1).toString().toStdString(), "event ID"),
+                     signature_, DecodeRecord(arguments.at(2).value<QDBusArgument>())};
+    }
+
+    QDBusMessage refuse(const QDBusMessage& message, const std::string& reason) {
+        if (refusal_)
+            refusal_(reason);
+        return message.createErrorReply(QLatin1String(kMalformedError),
+                                        QString::fromStdString(reason));
+    }
+
+    FourCharCode signature_;
+    Handler handler_;
+    Refusal refusal_;
+};
+
+EventServer::EventServer(FourCharCode signature, Handler handler, Refusal refusal)
+    : object_(std::make_unique<Object>(signature, std::move(handler), std::move(refusal))),
+      signature_(signature) {
+    RegisterWireTypes();
+}
+
+EventServer::~EventServer() {
+    if (!started_)
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterService(QString::fromStdString(busName()));
+    bus.unregisterObject(QLatin1String(kObjectPath));
+}
+
+std::string EventServer::busName() const {
+    return BusNameFor(signature_);
+}
+
+std::string EventServer::start() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return "no session bus: " + bus.lastError().message().toStdString();
+    }
+    if (!bus.registerVirtualObject(QLatin1String(kObjectPath), object_.get())) {
+        return "cannot serve " + std::string(kObjectPath) + " on the session bus";
+    }
+    QString name = QString::fromStdString(busName());
+    if (!bus.registerService(name)) {
+        bus.unregisterObject(QLatin1String(kObjectPath));
+        QString owner = bus.interface()->serviceOwner(name).value();
+        return "the name " + busName() + " is already owned" +
+               (owner.isEmpty() ? std::string() : " by " + owner.toStdString());
+    }
+    started_ = true;
+    return {};
+}
+
+}  // namespace appleevents

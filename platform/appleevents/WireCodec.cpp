@@ -1,0 +1,208 @@
+#include "platform/appleevents/WireCodec.h"
+
+#include <QDBusMetaType>
+#include <mutex>
+
+#include "platform/appleevents/BusNames.h"
+
+namespace appleevents {
+
+void RegisterWireTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qDBusRegisterMetaType<WireDescriptor>();
+        qDBusRegisterMetaType<WireRecord>();
+    });
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const WireDescriptor& descriptor) {
+    argument.beginStructure();
+    argument << descriptor.type << descriptor.value;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, WireDescriptor& descriptor) {
+    argument.beginStructure();
+    argument >> descriptor.type >> descriptor.value;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const WireRecord& record) {
+    argument.beginMap(QMetaType::fromType<QString>(), QMetaType::fromType<WireDescriptor>());
+    for (const auto& [key, descriptor] : record.entries) {
+        argument.beginMapEntry();
+        argument << key << descriptor;
+        argument.endMapEntry();
+    }
+    argument.endMap();
+    return argument;
+}
+
+// Reads one level only: a nested record stays inside its variant as a QDBusArgument until
+// DecodeRecord reaches it, so the depth limit is checked before anything deeper is read.
+const QDBusArgument& operator>>(const QDBusArgument& argument, WireRecord& record) {
+    record.entries.clear();
+    argument.beginMap();
+    while (!argument.atEnd()) {
+        QString key;
+        WireDescriptor descriptor;
+        argument.beginMapEntry();
+        argument >> key >> descriptor;
+        argument.endMapEntry();
+        record.entries.append({key, descriptor});
+    }
+    argument.endMap();
+    return argument;
+}
+
+namespace {
+
+WireDescriptor EncodeDescriptor(const Descriptor& descriptor) {
+    QVariant value;
+    if (const double* d = descriptor.asDouble())
+        value = *d;
+    if (const int32_t* i = descriptor.asLong())
+        value = int(*i);
+    if (const bool* b = descriptor.asBool())
+        value = *b;
+    if (const std::string* s = descriptor.asText())
+        value = QString::fromStdString(*s);
+    if (const FourCharCode* c = descriptor.asCode())
+        value = QString::fromStdString(c->str());
+    if (const Record* r = descriptor.asRecord())
+        value = QVariant::fromValue(EncodeRecord(*r));
+    if (!value.isValid())
+        value = QString();  // "null"
+    return {QString::fromStdString(descriptor.type().str()), QDBusVariant(value)};
+}
+
+Record DecodeAt(const WireRecord& wire, int depth, const std::string& where);
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+[[noreturn]] void Refuse(const std::string& where, const std::string& what) {
+    throw AppleEventError(where + ": " + what);
+}
+
+// The name of a value's type for a message; an empty variant has no type, and no name.
+const char* KindName(const QVariant& value) {
+    const char* name = value.metaType().isValid() ? value.metaType().name() : nullptr;
+    return name ? name : "nothing";
+}
+
+// The nested record of an "obj " or "reco" descriptor, from either form of the wire.
+Record DecodeNested(const QVariant& value, int depth, const std::string& where) {
+    if (depth > kMaxNesting) {
+        Refuse(where, "records nest deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
+    if (value.metaType() == QMetaType::fromType<WireRecord>()) {
+        return DecodeAt(value.value<WireRecord>(), depth, where);
+    }
+    if (value.metaType() != QMetaType::fromType<QDBusArgument>()) {
+        Refuse(where, std::string("a record's value must be a{s(sv)}, not ") + KindName(value));
+    }
+    auto argument = value.value<QDBusArgument>();
+    QString signature = argument.currentSignature();
+    if (signature != QLatin1String(kRecordSignature)) {
+        Refuse(where, "a record's value must be a{s(sv)}, not " + Utf8(signature));
+    }
+    WireRecord nested;
+    argument >> nested;
+    return DecodeAt(nested, depth, where);
+}
+
+void ExpectKind(const QVariant& value, QMetaType kind, const char* type, const std::string& where) {
+    if (value.metaType() == kind)
+        return;
+    Refuse(where, std::string("a \"") + type + "\" descriptor needs a " + kind.name() +
+                      " value, not " + KindName(value));
+}
+
+bool IsKnownType(std::string_view type) {
+    for (const char* known :
+         {"doub", "long", "bool", "utf8", "type", "enum", "null", "obj ", "reco"}) {
+        if (type == known)
+            return true;
+    }
+    return false;
+}
+
+Descriptor DecodeDescriptor(const WireDescriptor& wire, int depth, const std::string& where) {
+    FourCharCode type = FourCharCode::Parse(Utf8(wire.type), where + ": descriptor type");
+    const QVariant value = wire.value.variant();
+    const std::string_view t = type.view();
+    if (!IsKnownType(t))
+        Refuse(where, "unknown descriptor type '" + type.str() + "'");
+    if (t == "obj " || t == "reco") {
+        Record record = DecodeNested(value, depth + 1, where);
+        return t == "obj " ? Descriptor::ObjectSpecifier(std::move(record))
+                           : Descriptor::PlainRecord(std::move(record));
+    }
+    if (t == "doub") {
+        ExpectKind(value, QMetaType::fromType<double>(), "doub", where);
+        // Read the stored bits as they are; a conversion could quiet a signalling NaN.
+        return Descriptor::Double(*static_cast<const double*>(value.constData()));
+    }
+    if (t == "long") {
+        ExpectKind(value, QMetaType::fromType<int>(), "long", where);
+        return Descriptor::Long(value.toInt());
+    }
+    if (t == "bool") {
+        ExpectKind(value, QMetaType::fromType<bool>(), "bool", where);
+        return Descriptor::Bool(value.toBool());
+    }
+    ExpectKind(value, QMetaType::fromType<QString>(), type.str().c_str(), where);
+    std::string text = Utf8(value.toString());
+    if (t == "utf8")
+        return Descriptor::Utf8(std::move(text));
+    if (t == "type")
+        return Descriptor::Type(FourCharCode::Parse(text, where + ": type value"));
+    if (t == "enum")
+        return Descriptor::Enum(FourCharCode::Parse(text, where + ": enum value"));
+    if (t == "null") {
+        if (!text.empty())
+            Refuse(where, "a \"null\" descriptor's value must be empty");
+        return Descriptor::Null();
+    }
+    Refuse(where, "unknown descriptor type '" + type.str() + "'");
+}
+
+Record DecodeAt(const WireRecord& wire, int depth, const std::string& where) {
+    Record record;
+    for (const auto& [wireKey, wireDescriptor] : wire.entries) {
+        FourCharCode key = FourCharCode::Parse(Utf8(wireKey), where + ": keyword");
+        std::string here = where + "/" + key.str();
+        if (record.find(key))
+            Refuse(here, "keyword appears twice");
+        record.set(key, DecodeDescriptor(wireDescriptor, depth, here));
+    }
+    return record;
+}
+
+}  // namespace
+
+WireRecord EncodeRecord(const Record& record) {
+    RegisterWireTypes();
+    WireRecord wire;
+    wire.entries.reserve(static_cast<qsizetype>(record.entries().size()));
+    for (const auto& [key, descriptor] : record.entries()) {
+        wire.entries.append({QString::fromStdString(key.str()), EncodeDescriptor(descriptor)});
+    }
+    return wire;
+}
+
+Record DecodeRecord(const WireRecord& wire) {
+    RegisterWireTypes();
+    return DecodeAt(wire, 0, "parameters");
+}
+
+Record DecodeRecord(const QDBusArgument& argument) {
+    RegisterWireTypes();
+    return DecodeNested(QVariant::fromValue(argument), 0, "parameters");
+}
+
+}  // namespace appleevents

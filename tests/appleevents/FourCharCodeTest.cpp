@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "platform/appleevents/BusNames.h"
+#include "platform/appleevents/FourCharCode.h"
+#include "platform/framework/AppleEvent.h"
+#include "platform/framework/AppleEventObjectSpecifier.h"
+
+using appleevents::AppleEventError;
+using appleevents::FourCharCode;
+
+namespace {
+
+struct CodeCase {
+    const char* name;
+    std::string bytes;
+    const char* fault;  // nullptr: a good code
+};
+
+const CodeCase kCodes[] = {
+    {"Signature", "EyTV", nullptr},
+    {"WithSpace", "obj ", nullptr},
+    {"Dashes", "----", nullptr},
+    {"TwoByteLetter",
+     "\xC3\xA9"
+     "12",
+     nullptr},
+    {"Empty", "", "0 bytes"},
+    {"Short", "cor", "3 bytes"},
+    {"Long", "cores", "5 bytes"},
+    {"FourLettersInSixBytes", "\xE6\x97\xA5\xE6\x9C\xAC", "6 bytes"},
+    {"Nul", std::string("co\0e", 4), "NUL"},
+    {"NotUtf8",
+     "\xFF\xFE"
+     "ab",
+     "UTF-8"},
+    {"CutSequence",
+     "ab\xC3"
+     "c",
+     "UTF-8"},
+    {"Surrogate",
+     "\xED\xA0\x80"
+     "a",
+     "UTF-8"},
+};
+
+class CodeTable : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(CodeTable, IsTakenWholeOrRefusedWithItsReason) {
+    const CodeCase& c = GetParam();
+    if (!c.fault) {
+        EXPECT_EQ(FourCharCode::Parse(c.bytes).view(), c.bytes);
+        return;
+    }
+    try {
+        FourCharCode::Parse(c.bytes, "keyword");
+        FAIL() << "accepted";
+    } catch (const AppleEventError& e) {
+        EXPECT_NE(std::string(e.what()).find("keyword"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodeTable, ::testing::ValuesIn(kCodes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BusName, IsTheSignaturesBytesInLowercaseHex) {
+    EXPECT_EQ(appleevents::BusNameFor(FourCharCode::Parse("EyTV")),
+              "org.appframework.AppleEvents.app_45795456");
+    EXPECT_EQ(appleevents::BusNameFor(FourCharCode::Parse("\xC3\xA9z~")),
+              "org.appframework.AppleEvents.app_c3a97a7e");
+}
+
+// Every framework entry that takes a code refuses a bad one with a RuntimeException that says
+// which argument it was.
+TEST(FrameworkCodes, BadCodesRaiseARuntimeExceptionNamingTheArgument) {
+    auto good = String::Make("core");
+    auto bad = String::Make("cor");
+    Ref<Object> event = NewAppleEvent(good.get(), good.get(), good.get());
+    struct Call {
+        const char* expected;
+        std::function<void()> run;
+    } calls[] = {
+        {"event class", [&] { NewAppleEvent(bad.get(), good.get(), good.get()); }},
+        {"event ID", [&] { NewAppleEvent(good.get(), bad.get(), good.get()); }},
+        {"target signature", [&] { NewAppleEvent(good.get(), good.get(), nullptr); }},
+        {"property", [&] { GetPropertyObjectDescriptor(nullptr, bad.get()); }},
+        {"keyword",
+         [&] { CallSlot<void(Object*, String*, double)>(event.get(), 22, bad.get(), 1.0); }},
+    };
+    for (const Call& call : calls) {
+        try {
+            call.run();
+            ADD_FAILURE() << call.expected << ": accepted";
+        } catch (const RaisedException& e) {
+            EXPECT_TRUE(RuntimeObjectIsa(e.object(), RuntimeException::Lookup_()));
+            EXPECT_NE(std::string(e.what()).find(call.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
