@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/runtime/ClassTable.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/String.h"
+
+// The application class. The system derives its application class from it; the framework keeps
+// the one registered object alive for the run (RuntimeRegisterAppObject_) and raises its events.
+namespace Application {
+ClassTable* Lookup_();
+void ctblinit_();
+
+constexpr int32_t kInstanceSize = 48;
+constexpr int32_t kSlotCount = 17;
+constexpr int32_t kMemberCount = 47;
+constexpr int32_t kEventCount = 10;
+constexpr int32_t kPropertyCount = 19;
+
+// Event numbers.
+constexpr int32_t kOpenEvent = 0;
+constexpr int32_t kCloseEvent = 1;
+constexpr int32_t kEnableMenuItemsEvent = 2;
+constexpr int32_t kNewDocumentEvent = 3;
+constexpr int32_t kOpenDocumentEvent = 4;
+constexpr int32_t kHandleAppleEventEvent = 5;
+constexpr int32_t kActivateEvent = 6;
+constexpr int32_t kDeactivateEvent = 7;
+constexpr int32_t kUnhandledExceptionEvent = 8;  // bool(Object* app, Object* exception)
+constexpr int32_t kCancelCloseEvent = 9;
+
+// Field offsets in the instance data.
+constexpr int32_t kMenuBarOffset = 24;   // object reference (counted), a MenuBar
+constexpr int32_t kAutoQuitOffset = 28;  // Boolean
+
+// Virtual slots, in order.
+void NewDocument(Object* self);                                   // 0: raises NewDocument
+void OpenDocument(Object* self, Object* item);                    // 1: raises OpenDocument
+void DoEvents(Object* self, int32_t milliseconds);                // 2
+void AddMenuHandler_(Object* self, String* name, void* handler);  // 3
+void AddPollableObject_(Object* self, Object* pollable);          // 4
+void RemovePollableObject_(Object* self, Object* pollable);       // 5
+bool AddTrayItem(Object* self, Object* item);                     // 6
+void RemoveTrayItem(Object* self, Object* item);                  // 7
+void YieldToNextThread(Object* self);                             // 8
+void SleepCurrentThread(Object* self, int32_t milliseconds);      // 9
+void DoSingleEvent_(Object* self, bool wait);                     // 10
+void EnableMenuItems_(Object* self, Object* items);               // 11: raises EnableMenuItems
+void CallOpen_(Object* self);                                     // 12: raises Open
+bool HandleMenuCommand_(Object* self, Object* item);              // 13
+Ref<Object> LoadPictureFromBundle_(Object* self, String* name);   // 14
+Ref<Object> LoadBundleSound_(Object* self, String* name);         // 15
+void DependencyList_(Object* self);                               // 16 "__DependencyList"
+
+// Member "_CallFunctionWithExceptionHandling" ("%%p"): calls the function (no arguments) through
+// the framework's guard (ExceptionGuard.h). A nil function is reported as a NilObjectException.
+void CallFunctionWithExceptionHandling_(Object* self, void* function);
+
+// `Application.MenuBar`: a counted store; nil or a MenuBar (another object raises
+// IllegalCastException).
+namespace MenuBar {
+Ref<Object> Get(Object* self, int32_t index);
+void Set(Object* self, int32_t index, Object* value);
+}  // namespace MenuBar
+
+// `Application.AutoQuit`: when true, the event loop ends once the last window has closed.
+namespace AutoQuit {
+bool Get(Object* self, int32_t index);
+void Set(Object* self, int32_t index, bool value);
+}  // namespace AutoQuit
+
+// `__Init`: gives a new application object its native part (menu handlers, polled objects).
+void Init_(Object* self);
+// `__Exit`: drops the menu bar that the object holds.
+void Exit_(Object* self);
+
+// Number of menu handlers registered with AddMenuHandler_ (for the class's own bookkeeping).
+int32_t MenuHandlerCount(Object* self);
+}  // namespace Application

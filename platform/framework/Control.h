@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/runtime/ClassTable.h"
+#include "platform/runtime/Ref.h"
+
+class Object;
+
+// The root of the framework's controls: a name, an index, and the window that owns it.
+// Events: 0 "CreatePane", 1 "Open", 2 "Close". Virtual slots: 0 Close, 1 _SetWindow,
+// 2 _CallOpenEvent.
+namespace Control {
+
+extern ClassTable* ctbl_;
+ClassTable* Lookup_();
+void ctblinit_();
+
+constexpr int32_t kSlotClose = 0;
+constexpr int32_t kSlotSetWindow = 1;
+constexpr int32_t kSlotCallOpenEvent = 2;
+constexpr int32_t kSlotCount = 3;
+constexpr int32_t kMemberCount = 4;
+constexpr int32_t kEventCount = 3;
+constexpr int32_t kPropertyCount = 3;
+
+// Raises Close (event 2) once and takes the pane off the window.
+void Close(Object* self);
+// Gives the control its owning window (not counted) and raises CreatePane (event 0), whose
+// handler in the concrete class makes the Qt pane. A nil window only forgets the old one.
+void SetWindow_(Object* self, Object* window);
+// Raises Open (event 1). The window calls it after the control's blob has been applied.
+void CallOpenEvent_(Object* self);
+// The owning window, a new reference, or nil.
+Ref<Object> Window(Object* self);
+namespace Window_ {
+Ref<Object> Get(Object* self, int32_t index);
+}
+
+void Init_(Object* self);
+void Exit_(Object* self);
+
+}  // namespace Control

@@ -1,0 +1,34 @@
+#pragma once
+
+class Object;
+
+// The framework's module globals. Each holds one counted reference while it is set and is nil at
+// load; module finalisation clears them in the order of ClearFrameworkModuleGlobals.
+namespace WindowSupport {
+// `_WindowSupport.mDirtyWindows`: an ObjectArray of windows waiting for a repaint.
+extern Object* mDirtyWindows;
+// `_WindowSupport.Windows`: an ObjectArray of every open window, created (empty) right after
+// Window's class table by FrameworkInitializeClasses.
+extern Object* Windows;
+}  // namespace WindowSupport
+
+// The look-up maps of introspection, Dictionaries made on first use.
+namespace IntrospectionMaps {
+extern Object* mArrayMap;
+extern Object* sClassFQNToRefMap;
+extern Object* sClassRefMap;
+}  // namespace IntrospectionMaps
+
+// `_mImplicitWindowList`: a Dictionary from a window class's full name to its open window.
+extern Object* mImplicitWindowList_;
+
+// Reads the global, sets it to nil, then drops the old value's reference (dropping nil does
+// nothing). The global is nil before the drop, so code run by the drop sees it cleared.
+void ClearModuleGlobal(Object*& global);
+
+// Stores value in the global: a reference is added to value and the old value's is dropped.
+void SetModuleGlobal(Object*& global, Object* value);
+
+// Clears the framework's six globals in finalisation's order: mDirtyWindows, Windows, the three
+// introspection maps, then mImplicitWindowList_.
+void ClearFrameworkModuleGlobals();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/runtime/ClassTable.h"
+
+class Object;
+
+// A push button. Events 15 "Action", 16 "MouseDown", 17 "MouseUp", 18 "GotFocus",
+// 19 "LostFocus"; slots 25 Event_CreatePane, 26 _CallAction, 27 Push,
+// 28 addActionNotificationReceiver, 29 removeActionNotificationReceiver; implements actionSource.
+namespace PushButton {
+
+extern ClassTable* ctbl_;
+ClassTable* Lookup_();
+void ctblinit_();
+
+constexpr int32_t kSlotCount = 30;
+constexpr int32_t kMemberCount = 31;
+constexpr int32_t kEventCount = 20;
+constexpr int32_t kPropertyCount = 29;
+constexpr int32_t kEventAction = 15;
+
+void Event_CreatePane(Object* self);
+// Raises Action (15), then tells every registered action receiver.
+void CallAction_(Object* self);
+// Presses the button from code: the same as a click.
+void Push(Object* self);
+void addActionNotificationReceiver(Object* self, Object* receiver);
+void removeActionNotificationReceiver(Object* self, Object* receiver);
+
+namespace TextUnit {
+void Set(Object* self, int32_t index, uint8_t unit);
+}
+
+void Exit_(Object* self);
+
+}  // namespace PushButton

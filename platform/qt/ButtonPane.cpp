@@ -1,0 +1,58 @@
+#include <QPushButton>
+
+#include "platform/framework/ControlLayout.h"
+#include "platform/framework/PushButton.h"
+#include "platform/qt/ControlPanes.h"
+#include "platform/runtime/Runtime.h"
+
+namespace L = ControlLayout;
+
+namespace {
+
+constexpr int32_t kSlotCallAction = 26;
+
+class ButtonPane final : public QtControlPane {
+  public:
+    ButtonPane(Object* button, QPushButton* widget)
+        : QtControlPane(button, widget), button_(widget) {
+        WeakHandle handle(button);
+        // A click raises Action through the button's own slot, guarded like every event.
+        QObject::connect(widget, &QPushButton::clicked, widget, [handle] {
+            WithLiveControl(handle, [](Object* b) { CallSlot<void(Object*)>(b, kSlotCallAction); });
+        });
+        RelayEnterAndLeave(widget, button);
+    }
+
+  protected:
+    bool applyOwn(int32_t offset) override {
+        Object* self = control();
+        switch (offset) {
+            case L::kText: {
+                std::string_view caption = String::ViewOf(String::Get(self, L::kText).get());
+                button_->setText(QString::fromUtf8(caption.data(), caption.size()));
+                return true;
+            }
+            case L::kDefault:
+                button_->setDefault(Boolean::Get(self, L::kDefault));
+                return true;
+            case L::kTabStop:
+                button_->setFocusPolicy(Boolean::Get(self, L::kTabStop) ? Qt::StrongFocus
+                                                                        : Qt::NoFocus);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    QPointer<QPushButton> button_;
+};
+
+}  // namespace
+
+std::unique_ptr<Pane> NewButtonPane(Object* button, Object* window) {
+    auto* widget = new QPushButton(WindowContentWidget(window));
+    auto pane = std::make_unique<ButtonPane>(button, widget);
+    pane->applyAll();
+    return pane;
+}

@@ -1,0 +1,250 @@
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPalette>
+
+#include "platform/framework/ControlLayout.h"
+#include "platform/framework/MenuBar.h"
+#include "platform/framework/MenuItem.h"
+#include "platform/framework/Window.h"
+#include "platform/qt/ControlPanes.h"
+#include "platform/runtime/Runtime.h"
+
+namespace W = WindowLayout;
+
+namespace {
+
+constexpr int32_t kSlotUnifiedClose = 33;
+
+// The top-level widget: a menu strip (hidden while the bar is empty) above the content widget on
+// which the controls stand, at the window's own coordinates.
+class WindowWidget final : public QWidget {
+  public:
+    explicit WindowWidget(Object* window) : QWidget(nullptr, Qt::Window), window_(window) {
+        menu = new QMenuBar(this);
+        menu->hide();
+        content = new QWidget(this);
+    }
+
+    QPointer<QMenuBar> menu;
+    QPointer<QWidget> content;
+
+  protected:
+    // The user's close goes through the window's close path; CancelClose may keep it open, and
+    // an exception in a handler keeps it open too (it is reported and the window stays usable).
+    void closeEvent(QCloseEvent* event) override {
+        bool closed = window_.isNil() || !window_.get();
+        WithLiveControl(window_,
+                        [&](Object* w) { closed = CallSlot<bool(Object*)>(w, kSlotUnifiedClose); });
+        event->setAccepted(closed);
+    }
+
+  private:
+    WeakHandle window_;
+};
+
+class QtWindowPane final : public WindowPane {
+  public:
+    explicit QtWindowPane(Object* window) : window_(window), widget_(new WindowWidget(window)) {}
+
+    ~QtWindowPane() override {
+        if (widget_) {
+            widget_->hide();
+            widget_->deleteLater();
+        }
+    }
+
+    QWidget* content() const { return widget_ ? widget_->content.data() : nullptr; }
+
+    void applyAll() {
+        const int32_t offsets[] = {W::kTitle, W::kBackColor,   W::kMenuBar,
+                                   W::kWidth, W::kCloseButton, W::kLeft};
+        for (int32_t offset : offsets)
+            apply(offset);
+    }
+
+    void apply(int32_t offset) override {
+        Object* self = window();
+        if (!widget_ || !self)
+            return;
+        switch (offset) {
+            case W::kTitle: {
+                std::string_view title = String::ViewOf(String::Get(self, W::kTitle).get());
+                widget_->setWindowTitle(QString::fromUtf8(title.data(), title.size()));
+                return;
+            }
+            case W::kHasBackColor:
+            case W::kBackColor:
+                return applyBackground(self);
+            case W::kMenuBar:
+            case W::kMenuBarVisible:
+                applyMenuBar(self);
+                return applySize(self);
+            case W::kWidth:
+            case W::kHeight:
+            case W::kMinWidth:
+            case W::kMinHeight:
+            case W::kMaxWidth:
+            case W::kMaxHeight:
+            case W::kResizeable:
+                return applySize(self);
+            case W::kCloseButton:
+            case W::kMinimizeButton:
+            case W::kMaximizeButton:
+                return applyFlags(self);
+            case W::kLeft:
+            case W::kTop:
+                // Placement is the platform's until the window is given a position.
+                if (Int32::Get(self, W::kLeft) || Int32::Get(self, W::kTop)) {
+                    widget_->move(Int32::Get(self, W::kLeft), Int32::Get(self, W::kTop));
+                }
+                return;
+            case W::kVisible:
+                // Before the constructor has finished, Visible only waits for it.
+                if (WindowNativeOf(self)->constructed)
+                    setShown(Boolean::Get(self, W::kVisible));
+                return;
+            default:
+                return;
+        }
+    }
+
+    void setShown(bool shown) override {
+        Object* self = window();
+        if (!widget_)
+            return;
+        if (!shown)
+            return widget_->hide();
+        if (self && Boolean::Get(self, W::kFullScreen))
+            return widget_->showFullScreen();
+        widget_->show();
+    }
+    bool isShown() const override { return widget_ && widget_->isVisible(); }
+    void requestClose() override {
+        if (widget_)
+            widget_->close();
+    }
+    int32_t width() const override { return widget_ ? widget_->width() : 0; }
+    int32_t height() const override { return widget_ ? widget_->height() : 0; }
+    void refresh() override {
+        if (widget_)
+            widget_->update();
+    }
+
+    void setTabOrder(const std::vector<Pane*>& panes) override {
+        QWidget* previous = nullptr;
+        for (Pane* pane : panes) {
+            auto* control = dynamic_cast<QtControlPane*>(pane);
+            QWidget* next = control ? control->widget() : nullptr;
+            if (!next || next->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (previous)
+                QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+
+    void focusNext(bool forward) override {
+        if (!widget_)
+            return;
+        QWidget* current = widget_->focusWidget();
+        if (!current)
+            return;
+        QWidget* target = forward ? current->nextInFocusChain() : current->previousInFocusChain();
+        if (target)
+            target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+
+    void setState(State state) override {
+        if (!widget_)
+            return;
+        if (state == State::Minimized)
+            return widget_->showMinimized();
+        if (state == State::Maximized)
+            return widget_->showMaximized();
+        widget_->showNormal();
+    }
+
+  private:
+    Object* window() const { return static_cast<Object*>(window_.get()); }
+
+    int menuHeight() const {
+        return widget_->menu && !widget_->menu->isHidden() ? widget_->menu->sizeHint().height() : 0;
+    }
+
+    void applySize(Object* self) {
+        int top = menuHeight();
+        int width = Int32::Get(self, W::kWidth);
+        int height = Int32::Get(self, W::kHeight);
+        widget_->content->setGeometry(0, top, width, height);
+        if (widget_->menu)
+            widget_->menu->setGeometry(0, 0, width, top);
+        if (!Boolean::Get(self, W::kResizeable)) {
+            widget_->setFixedSize(width, height + top);
+            return;
+        }
+        widget_->setMinimumSize(Int32::Get(self, W::kMinWidth),
+                                Int32::Get(self, W::kMinHeight) + top);
+        widget_->setMaximumSize(Int32::Get(self, W::kMaxWidth),
+                                Int32::Get(self, W::kMaxHeight) + top);
+        widget_->resize(width, height + top);
+    }
+
+    void applyFlags(Object* self) {
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (Boolean::Get(self, W::kCloseButton))
+            flags |= Qt::WindowCloseButtonHint;
+        if (Boolean::Get(self, W::kMinimizeButton))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (Boolean::Get(self, W::kMaximizeButton))
+            flags |= Qt::WindowMaximizeButtonHint;
+        bool shown = widget_->isVisible();
+        widget_->setWindowFlags(flags);
+        if (shown)
+            widget_->show();  // a change of flags hides a top-level widget
+    }
+
+    void applyBackground(Object* self) {
+        bool own = Boolean::Get(self, W::kHasBackColor);
+        QPalette palette = widget_->palette();
+        if (own)
+            palette.setColor(QPalette::Window, ColorFromRgb(Color::Get(self, W::kBackColor)));
+        widget_->setPalette(own ? palette : QPalette());
+        widget_->setAutoFillBackground(own);
+    }
+
+    // A bar without menus takes no room: the strip stays hidden and the content starts at 0.
+    void applyMenuBar(Object* self) {
+        QMenuBar* strip = widget_->menu;
+        strip->clear();
+        Ref<Object> bar = Object::Get(self, W::kMenuBar);
+        bool show = bar && Boolean::Get(self, W::kMenuBarVisible) && !::MenuBar::IsEmpty(bar.get());
+        if (show) {
+            int32_t count = MenuItem::Count(bar.get());
+            for (int32_t i = 0; i < count; ++i) {
+                Ref<Object> menu = MenuItem::Item(bar.get(), i);
+                std::string_view text =
+                    String::ViewOf(String::Get(menu.get(), MenuItem::kTextOffset).get());
+                strip->addMenu(QString::fromUtf8(text.data(), text.size()));
+            }
+        }
+        strip->setVisible(show);
+    }
+
+    WeakHandle window_;
+    QPointer<WindowWidget> widget_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowPane> NewWindowPane(Object* window) {
+    auto pane = std::make_unique<QtWindowPane>(window);
+    pane->applyAll();
+    return pane;
+}
+
+QWidget* WindowContentWidget(Object* window) {
+    auto* pane = dynamic_cast<QtWindowPane*>(WindowNativeOf(window)->pane.get());
+    if (!pane || !pane->content())
+        RaiseRuntimeException("the window has no pane to place a control on");
+    return pane->content();
+}

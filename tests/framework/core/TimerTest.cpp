@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "platform/framework/Interfaces.h"
+#include "platform/framework/RunLoop.h"
+#include "platform/framework/Timer.h"
+#include "platform/qt/QtApplication.h"
+#include "platform/qt/TimerPane.h"
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+int gTicks = 0;
+bool gRaiseInHandler = false;
+int gNotified = 0;
+
+void CountTick(Object*) {
+    ++gTicks;
+    if (gRaiseInHandler)
+        RaiseRuntimeException("tick failed");
+}
+
+class TimerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QtBackend::EnsureApplication();
+        RuntimeInit();
+        gTicks = 0;
+        gRaiseInHandler = false;
+        timer_ = RuntimeNewObject(Timer::Lookup_());
+        timer_->ownEvents()[Timer::kActionEvent].handler = Fn(&CountTick);
+    }
+    void TearDown() override {
+        timer_.reset();
+        RuntimeExit();
+    }
+    void arm(int32_t mode, int32_t period) {
+        Timer::Period::Set(timer_.get(), 0, period);
+        Timer::Mode::Set(timer_.get(), 0, mode);
+    }
+    Ref<Object> timer_;
+};
+
+TEST_F(TimerTest, NewTimerIsOffAndPrecise) {
+    EXPECT_EQ(Timer::Mode::Get(timer_.get(), 0), Timer::kModeOff);
+    EXPECT_EQ(Timer::Period::Get(timer_.get(), 0), 1000);
+    EXPECT_TRUE(Timer::Enabled::Get(timer_.get(), 0));
+    auto* pane = static_cast<TimerPane*>(Timer::mImp_::Get(timer_.get(), 0));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isPrecise());
+    EXPECT_FALSE(pane->isActive());
+}
+
+TEST_F(TimerTest, RepeatingModeTicksAgainAndAgain) {
+    arm(Timer::kModeMultiple, 20);
+    EXPECT_TRUE(QTest::qWaitFor([] { return gTicks >= 5; }, 10000));
+    EXPECT_EQ(Timer::Mode::Get(timer_.get(), 0), Timer::kModeMultiple);
+}
+
+TEST_F(TimerTest, SingleModeTicksOnceAndTurnsOff) {
+    arm(Timer::kModeSingle, 20);
+    EXPECT_TRUE(QTest::qWaitFor([] { return gTicks >= 1; }, 10000));
+    QTest::qWait(200);
+    EXPECT_EQ(gTicks, 1);
+    EXPECT_EQ(Timer::Mode::Get(timer_.get(), 0), Timer::kModeOff);
+}
+
+TEST_F(TimerTest, OffModeAndDisabledTimerNeverTick) {
+    arm(Timer::kModeOff, 10);
+    QTest::qWait(150);
+    EXPECT_EQ(gTicks, 0);
+    Timer::Enabled::Set(timer_.get(), 0, false);
+    arm(Timer::kModeMultiple, 10);
+    QTest::qWait(150);
+    EXPECT_EQ(gTicks, 0);
+    EXPECT_FALSE(Timer::IsRunning(timer_.get()));
+}
+
+TEST_F(TimerTest, ExitRoutineStopsTheQtTimer) {
+    arm(Timer::kModeMultiple, 10);
+    ASSERT_TRUE(Timer::IsRunning(timer_.get()));
+    Timer::Exit_(timer_.get());
+    EXPECT_FALSE(Timer::IsRunning(timer_.get()));
+    QTest::qWait(100);
+    EXPECT_EQ(gTicks, 0);
+}
+
+TEST_F(TimerTest, DestroyedRunningTimerTicksNoMore) {
+    arm(Timer::kModeMultiple, 10);
+    timer_.reset();
+    QTest::qWait(100);
+    EXPECT_EQ(gTicks, 0);
+}
+
+TEST_F(TimerTest, ModesOutsideTheThreeAreRefused) {
+    EXPECT_THROW(Timer::Mode::Set(timer_.get(), 0, 3), RaisedException);
+    EXPECT_THROW(Timer::Mode::Set(timer_.get(), 0, -1), RaisedException);
+    EXPECT_EQ(Timer::Mode::Get(timer_.get(), 0), Timer::kModeOff);
+}
+
+TEST_F(TimerTest, AFailingHandlerIsReportedAndTheTimerGoesOn) {
+    gRaiseInHandler = true;
+    testing::internal::CaptureStderr();
+    arm(Timer::kModeMultiple, 10);
+    bool reached = QTest::qWaitFor([] { return gTicks >= 3; }, 10000);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reached);
+    EXPECT_NE(err.find("RuntimeException: tick failed"), std::string::npos) << err;
+}
+
+// A receiver class of the test's own that implements actionNotificationReceiver.
+void Notified(Object*, Object*) {
+    ++gNotified;
+}
+
+ClassTable* ReceiverClass() {
+    static ClassTable* cls = [] {
+        ClassTable* c = RuntimeNewClass(nullptr, 0, 1, 0, 0, 0, 0);
+        WriteClassHeader(c, "TestReceiver", 0, 24);
+        WriteVtable(c, {});
+        WriteInterfaceRecord(c, 0, actionNotificationReceiver::Lookup_(), {Fn(&Notified)});
+        return c;
+    }();
+    return cls;
+}
+
+TEST_F(TimerTest, ActionTellsRegisteredReceiversUntilRemoved) {
+    gNotified = 0;
+    Ref<Object> receiver = RuntimeNewObject(ReceiverClass());
+    CallSlot<void(Object*, Object*)>(timer_.get(), 1, receiver.get());
+    CallSlot<void(Object*)>(timer_.get(), 3);
+    EXPECT_EQ(gTicks, 1);
+    EXPECT_EQ(gNotified, 1);
+    CallSlot<void(Object*, Object*)>(timer_.get(), 2, receiver.get());
+    CallSlot<void(Object*)>(timer_.get(), 3);
+    EXPECT_EQ(gNotified, 1);
+    EXPECT_EQ(gTicks, 2);
+}
+
+TEST_F(TimerTest, ActionWithoutHandlerDoesNothing) {
+    Ref<Object> bare = RuntimeNewObject(Timer::Lookup_());
+    EXPECT_NO_THROW(Timer::CallAction_(bare.get()));
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "tests/framework/windows/TestWindow.h"
+
+#include "platform/framework/Label.h"
+#include "platform/framework/PropertyRows.h"
+#include "platform/framework/PushButton.h"
+#include "platform/framework/StaticText.h"
+#include "platform/framework/TextField.h"
+#include "platform/framework/Window.h"
+#include "platform/framework/WindowClasses.h"
+
+namespace {
+void Name(std::string& out, const char* name) {
+    out += name;
+    out += ' ';
+}
+void Be32(std::string& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((v >> shift) & 0xFF);
+}
+}  // namespace
+
+BlobWriter& BlobWriter::i4(const char* name, int32_t value) {
+    Name(bytes, name);
+    Be32(bytes, static_cast<uint32_t>(value));
+    return *this;
+}
+BlobWriter& BlobWriter::b(const char* name, bool value) {
+    Name(bytes, name);
+    bytes += static_cast<char>(value ? 1 : 0);
+    return *this;
+}
+BlobWriter& BlobWriter::s(const char* name, const std::string& value) {
+    Name(bytes, name);
+    Be32(bytes, static_cast<uint32_t>(value.size()));
+    bytes += value;
+    return *this;
+}
+BlobWriter& BlobWriter::c(const char* name, uint32_t rgb) {
+    Name(bytes, name);
+    bytes += static_cast<char>((rgb >> 16) & 0xFF);
+    bytes += static_cast<char>((rgb >> 8) & 0xFF);
+    bytes += static_cast<char>(rgb & 0xFF);
+    return *this;
+}
+
+namespace TestWin {
+
+namespace {
+
+ClassTable* gTable = nullptr;
+
+BlobWriter Common(const char* name, int left, int top, int width, int height, int tab) {
+    BlobWriter w;
+    w.s("Name", name).i4("Index", INT32_MIN).i4("Left", left).i4("Top", top).i4("Width", width);
+    w.i4("Height", height).b("LockLeft", true).b("LockTop", true).b("LockRight", false);
+    w.b("LockBottom", false).i4("TabPanelIndex", 0).i4("TabIndex", tab);
+    return w;
+}
+
+void Add(Object* window, ClassTable* cls, const char* name, const std::string& blob) {
+    Ref<Object> control = CallSlot<Ref<Object>(Object*, ClassTable*)>(window, 22, cls);
+    CallSlot<void(Object*)>(control.get(), 13);
+    Ref<String> key = String::Make(name);
+    CallSlot<void(Object*, String*, Object*)>(window, 18, key.get(), control.get());
+    control.reset();
+    Ref<Object> fetched = CallSlot<Ref<Object>(Object*, String*)>(window, 49, key.get());
+    SetProperties_(fetched.get(), blob);
+}
+
+void Layout(Object* self) {
+    Log().push_back("Layout");
+    SetProperties_(self, WindowBlob());
+}
+
+void CreateControls(Object* self) {
+    Log().push_back("CreateControls");
+    BlobWriter label = Common("Caption", 20, 15, 83, 20, 1);
+    label.b("TabStop", true).b("Visible", true).s("HelpTag", "Says what it is").b("Enabled", true);
+    label.s("Text", "Audio delay:").i4("TextAlign", 0).c("TextColor", 0x123456);
+    label.b("Multiline", false).b("Underline", true);
+    Add(self, StaticText::Lookup_(), "Caption", label.bytes);
+    // Field before the buttons in creation, last in the tab order.
+    BlobWriter field = Common("Field", 104, 14, 54, 22, 5);
+    field.b("Border", true).b("Password", false).c("TextColor", 0x000000).c("BackColor", 0xFFFFFF);
+    field.s("CueText", "ms").s("Text", "100").b("ReadOnly", false).i4("LimitText", 6);
+    Add(self, TextField::Lookup_(), "Field", field.bytes);
+    for (auto [name, left, tab] : {std::tuple{"Down", 20, 3}, std::tuple{"Up", 112, 4}}) {
+        BlobWriter button = Common(name, left, 53, 80, 20, tab);
+        button.s("Caption", name).i4("ButtonStyle", 0).b("Bold", false).b("Enabled", true);
+        Add(self, PushButton::Lookup_(), name, button.bytes);
+    }
+}
+
+void OpenHandler(Object*) {
+    Log().push_back("Open");
+}
+void Close(Object*) {
+    Log().push_back("Close");
+}
+
+}  // namespace
+
+std::vector<std::string>& Log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+std::string WindowBlob() {
+    BlobWriter w;
+    w.i4("Placement", 0).i4("Width", 212).i4("Height", 107).i4("MinWidth", 64).i4("MinHeight", 64);
+    w.i4("MaxWidth", 32000).i4("MaxHeight", 32000).i4("Frame", 0).b("Composite", false);
+    w.b("HasBackColor", true).c("BackColor", 0xFFFFFF).s("Title", "Quorvant").b("Visible", true);
+    w.b("FullScreen", false).b("MenuBarVisible", true).b("CloseButton", true);
+    w.b("Resizeable", false).b("LiveResize", false).b("MaximizeButton", false);
+    w.b("MinimizeButton", true).i4("MacProcID", 0);
+    return w.bytes;
+}
+
+ClassTable* Lookup_() {
+    if (gTable)
+        return gTable;
+    BuildWindowClassTables();
+    gTable = RuntimeNewClass(Window::Lookup_(), 130, 0, 33, 0, 49, 0);
+    WriteClassHeader(gTable, "TestWin.TestWin", 0, 204);
+    InheritVtable(gTable, 51);
+    WriteEventHandler(gTable, 0, Fn(&Layout));
+    WriteEventHandler(gTable, 1, Fn(&CreateControls));
+    WriteEventHandler(gTable, 4, Fn(&OpenHandler));
+    WriteEventHandler(gTable, 5, Fn(&Close));
+    return gTable;
+}
+
+Ref<Object> Open() {
+    Ref<Object> window = RuntimeNewObject(Lookup_());
+    CallSlot<void(Object*)>(window.get(), 45);
+    return window;
+}
+
+}  // namespace TestWin
