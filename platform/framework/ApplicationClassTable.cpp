@@ -23,64 +23,38 @@ int32_t WindowCount(Object* self, int32_t) {
 
 void WriteSlotMembers(ClassTable* cls) {
     using namespace Application;
-    struct Row {
-        const char* name;
-        const char* signature;
-        Function function;
-        InvokeThunk invoke;
-    };
-    const Row rows[] = {
-        {"NewDocument", "%%", Fn(&NewDocument), &Invoke<void>},
-        {"OpenDocument", "%%o<FolderItem>", Fn(&OpenDocument), nullptr},
-        {"DoEvents", "%%i4", Fn(&DoEvents), &Invoke<void, int32_t>},
-        {"_AddMenuHandler", "%%sp", Fn(&AddMenuHandler_), &Invoke<void, String*, void*>},
-        {"_AddPollableObject", "%%o<_Pollable>", Fn(&AddPollableObject_), nullptr},
-        {"_RemovePollableObject", "%%o<_Pollable>", Fn(&RemovePollableObject_), nullptr},
-        {"AddTrayItem", "%b%o<TrayItem>", Fn(&AddTrayItem), nullptr},
-        {"RemoveTrayItem", "%%o<TrayItem>", Fn(&RemoveTrayItem), nullptr},
-        {"YieldToNextThread", "%%", Fn(&YieldToNextThread), &Invoke<void>},
-        {"SleepCurrentThread", "%%i4", Fn(&SleepCurrentThread), &Invoke<void, int32_t>},
-        {"_DoSingleEvent", "%%b", Fn(&DoSingleEvent_), &Invoke<void, bool>},
-        {"_EnableMenuItems", "%%A1o<MenuItem>", Fn(&EnableMenuItems_), nullptr},
-        {"_CallOpen", "%%", Fn(&CallOpen_), &Invoke<void>},
-        {"_HandleMenuCommand", "%b%o<MenuItem>", Fn(&HandleMenuCommand_),
-         &Invoke<bool, ObjectOf<&::MenuItem::Lookup_>>},
-        {"_LoadPictureFromBundle", "%o<Picture>%s", Fn(&LoadPictureFromBundle_), nullptr},
-        {"_LoadBundleSound", "%o<Sound>%s", Fn(&LoadBundleSound_), nullptr},
-        {"__DependencyList", "%%", Fn(&DependencyList_), &Invoke<void>},
-        {"_CallFunctionWithExceptionHandling", "%%p", Fn(&CallFunctionWithExceptionHandling_),
-         &Invoke<void, void*>},
-        {"MenuBar.Get", "%o<MenuBar>%i4", Fn(&Application::MenuBar::Get),
-         &Invoke<ObjectOf<&::MenuBar::Lookup_>, int32_t>},
-        {"MenuBar.Set", "%%i4o<MenuBar>", Fn(&Application::MenuBar::Set),
-         &Invoke<void, int32_t, ObjectOf<&::MenuBar::Lookup_>>},
-        {"AutoQuit.Get", "%b%i4", Fn(&AutoQuit::Get), &Invoke<bool, int32_t>},
-        {"AutoQuit.Set", "%%i4b", Fn(&AutoQuit::Set), &Invoke<void, int32_t, bool>},
-        {"WindowCount.Get", "%i4%i4", Fn(&WindowCount), &Invoke<int32_t, int32_t>},
-    };
-    int32_t index = 0;
-    for (const Row& row : rows) {
-        // A property setter is the assigning form: its last parameter is the assigned value.
-        bool setter = std::string_view(row.name).ends_with(".Set");
-        WriteMember(cls, {.index = index++,
-                          .name = row.name,
-                          .flags = kMemberPublic | (setter ? kMemberAssigns : 0),
-                          .signature = row.signature,
-                          .function = row.function,
-                          .invoke = row.invoke});
-    }
-    WriteMember(cls, {.index = index++,
-                      .name = "__Init",
-                      .flags = 0,
-                      .scope = "Private",
-                      .hidden = true,
-                      .function = Fn(&Application::Init_)});
-    WriteMember(cls, {.index = index++,
-                      .name = "__Exit",
-                      .flags = 0,
-                      .scope = "Private",
-                      .hidden = true,
-                      .function = Fn(&Application::Exit_)});
+    int32_t index = WriteMethodRows(
+        cls, 0,
+        {
+            {"NewDocument", "%%", Fn(&NewDocument), &Invoke<void>},
+            {"OpenDocument", "%%o<FolderItem>", Fn(&OpenDocument), nullptr},
+            {"DoEvents", "%%i4", Fn(&DoEvents), &Invoke<void, int32_t>},
+            {"_AddMenuHandler", "%%sp", Fn(&AddMenuHandler_), &Invoke<void, String*, void*>},
+            {"_AddPollableObject", "%%o<_Pollable>", Fn(&AddPollableObject_), nullptr},
+            {"_RemovePollableObject", "%%o<_Pollable>", Fn(&RemovePollableObject_), nullptr},
+            {"AddTrayItem", "%b%o<TrayItem>", Fn(&AddTrayItem), nullptr},
+            {"RemoveTrayItem", "%%o<TrayItem>", Fn(&RemoveTrayItem), nullptr},
+            {"YieldToNextThread", "%%", Fn(&YieldToNextThread), &Invoke<void>},
+            {"SleepCurrentThread", "%%i4", Fn(&SleepCurrentThread), &Invoke<void, int32_t>},
+            {"_DoSingleEvent", "%%b", Fn(&DoSingleEvent_), &Invoke<void, bool>},
+            {"_EnableMenuItems", "%%A1o<MenuItem>", Fn(&EnableMenuItems_), nullptr},
+            {"_CallOpen", "%%", Fn(&CallOpen_), &Invoke<void>},
+            {"_HandleMenuCommand", "%b%o<MenuItem>", Fn(&HandleMenuCommand_),
+             &Invoke<bool, ObjectOf<&::MenuItem::Lookup_>>},
+            {"_LoadPictureFromBundle", "%o<Picture>%s", Fn(&LoadPictureFromBundle_), nullptr},
+            {"_LoadBundleSound", "%o<Sound>%s", Fn(&LoadBundleSound_), nullptr},
+            {"__DependencyList", "%%", Fn(&DependencyList_), &Invoke<void>},
+            {"_CallFunctionWithExceptionHandling", "%%p", Fn(&CallFunctionWithExceptionHandling_),
+             &Invoke<void, void*>},
+            {"MenuBar.Get", "%o<MenuBar>%i4", Fn(&Application::MenuBar::Get),
+             &Invoke<ObjectOf<&::MenuBar::Lookup_>, int32_t>},
+            {"MenuBar.Set", "%%i4o<MenuBar>", Fn(&Application::MenuBar::Set),
+             &Invoke<void, int32_t, ObjectOf<&::MenuBar::Lookup_>>},
+            {"AutoQuit.Get", "%b%i4", Fn(&AutoQuit::Get), &Invoke<bool, int32_t>},
+            {"AutoQuit.Set", "%%i4b", Fn(&AutoQuit::Set), &Invoke<void, int32_t, bool>},
+            {"WindowCount.Get", "%i4%i4", Fn(&WindowCount), &Invoke<int32_t, int32_t>},
+        });
+    index = WriteRoutineMembers(cls, index, &Application::Init_, &Application::Exit_);
     WriteHiddenMembers(cls, index);
 }
 

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "platform/framework/HiddenEntries.h"
 #include "platform/framework/Interfaces.h"
 #include "platform/framework/Timer.h"
 #include "platform/runtime/Runtime.h"
@@ -17,48 +18,25 @@ Variant GetImp(Function getter, Object* obj, int32_t word) {
 
 void WriteMembers(ClassTable* cls) {
     using namespace Timer;
-    struct Row {
-        const char* name;
-        const char* signature;
-        Function function;
-        InvokeThunk invoke;
-    };
-    const Row rows[] = {
-        {"Reset", "%%", Fn(&Reset), &Invoke<void>},
-        {"addActionNotificationReceiver", "%%o<actionNotificationReceiver>",
-         Fn(&addActionNotificationReceiver),
-         &Invoke<void, ObjectOf<&actionNotificationReceiver::Lookup_>>},
-        {"removeActionNotificationReceiver", "%%o<actionNotificationReceiver>",
-         Fn(&removeActionNotificationReceiver),
-         &Invoke<void, ObjectOf<&actionNotificationReceiver::Lookup_>>},
-        {"_CallAction", "%%", Fn(&CallAction_), &Invoke<void>},
-        {"Mode.Get", "%i4%i4", Fn(&Mode::Get), &Invoke<int32_t, int32_t>},
-        {"Mode.Set", "%%i4i4", Fn(&Mode::Set), &Invoke<void, int32_t, int32_t>},
-        {"Period.Get", "%i4%i4", Fn(&Period::Get), &Invoke<int32_t, int32_t>},
-        {"Period.Set", "%%i4i4", Fn(&Period::Set), &Invoke<void, int32_t, int32_t>},
-        {"Enabled.Get", "%b%i4", Fn(&Enabled::Get), &Invoke<bool, int32_t>},
-        {"Enabled.Set", "%%i4b", Fn(&Enabled::Set), &Invoke<void, int32_t, bool>},
-    };
-    int32_t index = 0;
-    for (const Row& row : rows) {
-        bool setter = std::string_view(row.name).ends_with(".Set");
-        WriteMember(cls, {.index = index++,
-                          .name = row.name,
-                          .flags = kMemberPublic | (setter ? kMemberAssigns : 0),
-                          .signature = row.signature,
-                          .function = row.function,
-                          .invoke = row.invoke});
-    }
-    WriteMember(cls, {.index = index++,
-                      .name = "__Init",
-                      .scope = "Private",
-                      .hidden = true,
-                      .function = Fn(&Init_)});
-    WriteMember(cls, {.index = index++,
-                      .name = "__Exit",
-                      .scope = "Private",
-                      .hidden = true,
-                      .function = Fn(&Exit_)});
+    int32_t index = WriteMethodRows(
+        cls, 0,
+        {
+            {"Reset", "%%", Fn(&Reset), &Invoke<void>},
+            {"addActionNotificationReceiver", "%%o<actionNotificationReceiver>",
+             Fn(&addActionNotificationReceiver),
+             &Invoke<void, ObjectOf<&actionNotificationReceiver::Lookup_>>},
+            {"removeActionNotificationReceiver", "%%o<actionNotificationReceiver>",
+             Fn(&removeActionNotificationReceiver),
+             &Invoke<void, ObjectOf<&actionNotificationReceiver::Lookup_>>},
+            {"_CallAction", "%%", Fn(&CallAction_), &Invoke<void>},
+            {"Mode.Get", "%i4%i4", Fn(&Mode::Get), &Invoke<int32_t, int32_t>},
+            {"Mode.Set", "%%i4i4", Fn(&Mode::Set), &Invoke<void, int32_t, int32_t>},
+            {"Period.Get", "%i4%i4", Fn(&Period::Get), &Invoke<int32_t, int32_t>},
+            {"Period.Set", "%%i4i4", Fn(&Period::Set), &Invoke<void, int32_t, int32_t>},
+            {"Enabled.Get", "%b%i4", Fn(&Enabled::Get), &Invoke<bool, int32_t>},
+            {"Enabled.Set", "%%i4b", Fn(&Enabled::Set), &Invoke<void, int32_t, bool>},
+        });
+    WriteRoutineMembers(cls, index, &Init_, &Exit_);
 }
 
 void WriteProperties(ClassTable* cls) {
