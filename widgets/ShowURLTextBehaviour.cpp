@@ -11,7 +11,8 @@ namespace ShowURLText {
 namespace {
 
 Ref<Object> Protect(Object* self) {
-    if (!self) RaiseNilObjectException();
+    if (!self)
+        RaiseNilObjectException();
     return Ref<Object>(self);
 }
 
@@ -19,10 +20,14 @@ Ref<Object> Protect(Object* self) {
 // and so do column Width and row Height. Width is read only when x > 0, Height only when the
 // first three comparisons hold.
 bool IsInside(Object* self, int32_t x, int32_t y) {
-    if (!(0 < x)) return false;
-    if (!(x < RectControl::Width::Get(self, 0))) return false;
-    if (!(0 < y)) return false;
-    if (!(y < RectControl::Height::Get(self, 0))) return false;
+    if (!(0 < x))
+        return false;
+    if (!(x < RectControl::Width::Get(self, 0)))
+        return false;
+    if (!(0 < y))
+        return false;
+    if (!(y < RectControl::Height::Get(self, 0)))
+        return false;
     return true;
 }
 
@@ -45,7 +50,8 @@ void Event_MouseExit(Object* self) {
 
 bool Event_MouseDown(Object* self, int32_t x, int32_t y) {
     Ref<Object> label = Protect(self);
-    if (!IsInside(self, x, y)) return false;
+    if (!IsInside(self, x, y))
+        return false;
     Label::TextColor::Set(self, 0, kPressedColor);
     return true;
 }
@@ -64,7 +70,8 @@ void Event_MouseDrag(Object* self, int32_t x, int32_t y) {
 void Event_MouseUp(Object* self, int32_t x, int32_t y) {
     Ref<Object> label = Protect(self);
     Label::TextColor::Set(self, 0, kRestingColor);
-    if (!IsInside(self, x, y)) return;
+    if (!IsInside(self, x, y))
+        return;
     // "Action" first: its handler may change URL, and that change counts for this release. An
     // exception from the handler ends the release here, so nothing opens.
     RaiseEvent<void(Object*)>(self, kActionEvent);

@@ -8,7 +8,8 @@ namespace ShowURLText {
 ClassTable* ctbl_ = nullptr;
 
 ClassTable* Lookup_() {
-    if (!ctbl_) ctblinit_();
+    if (!ctbl_)
+        ctblinit_();
     return ctbl_;
 }
 
@@ -22,39 +23,63 @@ void WriteVirtualTable(ClassTable* cls, const ClassTable* parent) {
     // handlers of the class's own.
     cls->vtable = RuntimeNewVtable(parent->slotCount + kOwnSlots);
     cls->slotCount = parent->slotCount + kOwnSlots;
-    for (int32_t slot = 0; slot < parent->slotCount; ++slot) cls->vtable[slot] = parent->vtable[slot];
-    const Function own[kOwnSlots] = {Fn(&Event_MouseDown), Fn(&Event_MouseDrag),
-                                     Fn(&Event_MouseUp),   Fn(&Event_Open),
+    for (int32_t slot = 0; slot < parent->slotCount; ++slot)
+        cls->vtable[slot] = parent->vtable[slot];
+    const Function own[kOwnSlots] = {Fn(&Event_MouseDown),  Fn(&Event_MouseDrag),
+                                     Fn(&Event_MouseUp),    Fn(&Event_Open),
                                      Fn(&Event_MouseEnter), Fn(&Event_MouseExit)};
-    for (int32_t i = 0; i < kOwnSlots; ++i) cls->vtable[parent->slotCount + i] = own[i];
+    for (int32_t i = 0; i < kOwnSlots; ++i)
+        cls->vtable[parent->slotCount + i] = own[i];
 }
 
 void WriteMembers(ClassTable* cls) {
     using Introspection::Invoke;
     const MemberRow rows[] = {
         // entry 110 (byte offset 3080)
-        {.index = 110, .name = "Event_MouseDown", .flags = kMemberPublic,
-         .signature = "%b%i4i4", .function = Fn(&Event_MouseDown),
+        {.index = 110,
+         .name = "Event_MouseDown",
+         .flags = kMemberPublic,
+         .signature = "%b%i4i4",
+         .function = Fn(&Event_MouseDown),
          .invoke = &Invoke<bool, int32_t, int32_t>},
         // entry 111 (3108)
-        {.index = 111, .name = "Event_MouseDrag", .flags = kMemberPublic,
-         .signature = "%%i4i4", .function = Fn(&Event_MouseDrag),
+        {.index = 111,
+         .name = "Event_MouseDrag",
+         .flags = kMemberPublic,
+         .signature = "%%i4i4",
+         .function = Fn(&Event_MouseDrag),
          .invoke = &Invoke<void, int32_t, int32_t>},
         // entry 112 (3136)
-        {.index = 112, .name = "Event_MouseUp", .flags = kMemberPublic,
-         .signature = "%%i4i4", .function = Fn(&Event_MouseUp),
+        {.index = 112,
+         .name = "Event_MouseUp",
+         .flags = kMemberPublic,
+         .signature = "%%i4i4",
+         .function = Fn(&Event_MouseUp),
          .invoke = &Invoke<void, int32_t, int32_t>},
         // entry 113 (3164)
-        {.index = 113, .name = "Event_Open", .flags = kMemberPublic, .signature = "%%",
-         .function = Fn(&Event_Open), .invoke = &Invoke<void>},
+        {.index = 113,
+         .name = "Event_Open",
+         .flags = kMemberPublic,
+         .signature = "%%",
+         .function = Fn(&Event_Open),
+         .invoke = &Invoke<void>},
         // entry 114 (3192)
-        {.index = 114, .name = "Event_MouseEnter", .flags = kMemberPublic, .signature = "%%",
-         .function = Fn(&Event_MouseEnter), .invoke = &Invoke<void>},
+        {.index = 114,
+         .name = "Event_MouseEnter",
+         .flags = kMemberPublic,
+         .signature = "%%",
+         .function = Fn(&Event_MouseEnter),
+         .invoke = &Invoke<void>},
         // entry 115 (3220)
-        {.index = 115, .name = "Event_MouseExit", .flags = kMemberPublic, .signature = "%%",
-         .function = Fn(&Event_MouseExit), .invoke = &Invoke<void>},
+        {.index = 115,
+         .name = "Event_MouseExit",
+         .flags = kMemberPublic,
+         .signature = "%%",
+         .function = Fn(&Event_MouseExit),
+         .invoke = &Invoke<void>},
     };
-    for (const MemberRow& row : rows) WriteMember(cls, row);
+    for (const MemberRow& row : rows)
+        WriteMember(cls, row);
 }
 
 void WriteEvents(ClassTable* cls) {
@@ -70,7 +95,8 @@ void WriteEvents(ClassTable* cls) {
 }  // namespace
 
 void ctblinit_() {
-    if (ctbl_) return;
+    if (ctbl_)
+        return;
     ClassTable* parent = StaticText::Lookup_();
     ctbl_ = RuntimeNewClass(parent, 116, 1, 20, 0, 48, 1);
     ClassTable* cls = ctbl_;
@@ -109,6 +135,8 @@ Function* Lookup_(InterfaceRecord* record) {
 }
 }  // namespace MouseEvents_
 
-void Exit_(Object* self) { String::Set(self, kURLOffset, nullptr); }
+void Exit_(Object* self) {
+    String::Set(self, kURLOffset, nullptr);
+}
 
 }  // namespace ShowURLText

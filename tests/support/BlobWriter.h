@@ -33,12 +33,13 @@ struct BlobWriter {
         return *this;
     }
 
-private:
+  private:
     void head(std::string_view name) {
         bytes += name;
         bytes += ' ';
     }
     void be32(uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((v >> shift) & 0xFF);
     }
 };

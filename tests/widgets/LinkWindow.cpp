@@ -43,7 +43,9 @@ std::string WindowBlob() {
     return w.bytes;
 }
 
-void Layout(Object* self) { SetProperties_(self, WindowBlob()); }
+void Layout(Object* self) {
+    SetProperties_(self, WindowBlob());
+}
 
 void CreateControls(Object* self) {
     Ref<String> name = String::Make("ShowURLText1");
@@ -61,7 +63,8 @@ void CreateControls(Object* self) {
 }  // namespace
 
 ClassTable* Lookup_() {
-    if (gTable) return gTable;
+    if (gTable)
+        return gTable;
     FrameworkInitializeClasses();
     ShowURLText::Lookup_();
     ClassTable* parent = Window::Lookup_();

@@ -24,10 +24,10 @@ QWidget* WidgetOf(Object* control);
 // Receives every address the desktop is asked to open; QDesktopServices calls its slot by name.
 class UrlCatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     UrlCatcher();
     ~UrlCatcher() override;
     std::vector<QUrl> urls;
-public slots:
+  public slots:
     void open(const QUrl& url) { urls.push_back(url); }
 };
