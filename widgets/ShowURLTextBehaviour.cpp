@@ -1,0 +1,82 @@
+// How the link label answers the mouse. The label keeps no state of its own for this: each
+// handler decides from its arguments and the label's size at that moment, and all the visible
+// state lives in the label's TextColor and Underline.
+#include "platform/framework/Label.h"
+#include "platform/framework/RectControl.h"
+#include "platform/framework/ShowURL.h"
+#include "widgets/ShowURLText.h"
+
+namespace ShowURLText {
+
+namespace {
+
+Ref<Object> Protect(Object* self) {
+    if (!self)
+        RaiseNilObjectException();
+    return Ref<Object>(self);
+}
+
+// Strictly inside, in this order, reading the size afresh: column 0 and row 0 count as outside,
+// and so do column Width and row Height. Width is read only when x > 0, Height only when the
+// first three comparisons hold.
+bool IsInside(Object* self, int32_t x, int32_t y) {
+    if (!(0 < x))
+        return false;
+    if (!(x < RectControl::Width::Get(self, 0)))
+        return false;
+    if (!(0 < y))
+        return false;
+    if (!(y < RectControl::Height::Get(self, 0)))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+void Event_Open(Object* self) {
+    Ref<Object> label = Protect(self);
+    Label::TextColor::Set(self, 0, kRestingColor);
+}
+
+void Event_MouseEnter(Object* self) {
+    Ref<Object> label = Protect(self);
+    Label::Underline::Set(self, 0, true);
+}
+
+void Event_MouseExit(Object* self) {
+    Ref<Object> label = Protect(self);
+    Label::Underline::Set(self, 0, false);
+}
+
+bool Event_MouseDown(Object* self, int32_t x, int32_t y) {
+    Ref<Object> label = Protect(self);
+    if (!IsInside(self, x, y))
+        return false;
+    Label::TextColor::Set(self, 0, kPressedColor);
+    return true;
+}
+
+void Event_MouseDrag(Object* self, int32_t x, int32_t y) {
+    Ref<Object> label = Protect(self);
+    if (IsInside(self, x, y)) {
+        Label::TextColor::Set(self, 0, kPressedColor);
+        Label::Underline::Set(self, 0, true);
+    } else {
+        Label::TextColor::Set(self, 0, kRestingColor);
+        Label::Underline::Set(self, 0, false);
+    }
+}
+
+void Event_MouseUp(Object* self, int32_t x, int32_t y) {
+    Ref<Object> label = Protect(self);
+    Label::TextColor::Set(self, 0, kRestingColor);
+    if (!IsInside(self, x, y))
+        return;
+    // "Action" first: its handler may change URL, and that change counts for this release. An
+    // exception from the handler ends the release here, so nothing opens.
+    RaiseEvent<void(Object*)>(self, kActionEvent);
+    Ref<String> address = String::Get(self, kURLOffset);
+    ShowURL(address.get());
+}
+
+}  // namespace ShowURLText
