@@ -8,41 +8,6 @@
 #include "platform/framework/Window.h"
 #include "platform/framework/WindowClasses.h"
 
-namespace {
-void Name(std::string& out, const char* name) {
-    out += name;
-    out += ' ';
-}
-void Be32(std::string& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += static_cast<char>((v >> shift) & 0xFF);
-}
-}  // namespace
-
-BlobWriter& BlobWriter::i4(const char* name, int32_t value) {
-    Name(bytes, name);
-    Be32(bytes, static_cast<uint32_t>(value));
-    return *this;
-}
-BlobWriter& BlobWriter::b(const char* name, bool value) {
-    Name(bytes, name);
-    bytes += static_cast<char>(value ? 1 : 0);
-    return *this;
-}
-BlobWriter& BlobWriter::s(const char* name, const std::string& value) {
-    Name(bytes, name);
-    Be32(bytes, static_cast<uint32_t>(value.size()));
-    bytes += value;
-    return *this;
-}
-BlobWriter& BlobWriter::c(const char* name, uint32_t rgb) {
-    Name(bytes, name);
-    bytes += static_cast<char>((rgb >> 16) & 0xFF);
-    bytes += static_cast<char>((rgb >> 8) & 0xFF);
-    bytes += static_cast<char>(rgb & 0xFF);
-    return *this;
-}
-
 namespace TestWin {
 
 namespace {
