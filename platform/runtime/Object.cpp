@@ -44,7 +44,7 @@ void Object::checkField(int32_t offset, size_t width) const {
 void Object::destroy() {
     retain();
     destroying_ = true;
-    auto guarded = [this](auto&& step) {
+    auto guarded = [](auto&& step) {
         try {
             step();
         } catch (const RaisedException& e) {
