@@ -97,6 +97,20 @@ TEST_F(Blobs, NamesMatchWithoutRegardToLetterCase) {
     EXPECT_EQ(text(TestWidget::kText), "after");
 }
 
+TEST_F(Blobs, NamesDifferingInOneInnerLetterStayApart) {
+    struct Case {
+        bool top;
+        bool tip;
+    };
+    for (Case c : {Case{true, false}, Case{false, true}}) {
+        SetProperties_(widget(), BlobWriter().b("locktop", c.top).b("LOCKTIP", c.tip).bytes());
+        EXPECT_EQ(Boolean::Get(widget(), TestWidget::kLockTop), c.top);
+        EXPECT_EQ(Boolean::Get(widget(), TestWidget::kLockTip), c.tip);
+    }
+    EXPECT_EQ(RuntimeFindProperty(TestWidget::Lookup_(), "LockTap"), nullptr);
+    EXPECT_EQ(RuntimeFindProperty(TestWidget::Lookup_(), "Lock"), nullptr);
+}
+
 TEST_F(Blobs, EntriesApplyInOrderAndALaterOneOverrides) {
     SetProperties_(widget(), BlobWriter()
                                  .i4("Width", 1)

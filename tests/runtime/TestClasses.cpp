@@ -225,7 +225,7 @@ void SetWidthTraced(Object* obj, int32_t offset, int32_t value) {
 
 void BuildWidget() {
     using namespace TestWidget;
-    gWidget = RuntimeNewClass(nullptr, 0, 0, 0, 0, 11, 0);
+    gWidget = RuntimeNewClass(nullptr, 0, 0, 0, 0, 13, 0);
     WriteClassHeader(gWidget, "Tests.TestWidget", 0, kSize);
     WriteVtable(gWidget, {});
     PropertyRow width = Int32Row(0, "Width", kWidth);
@@ -247,6 +247,8 @@ void BuildWidget() {
     serial.introspectionSetter = nullptr;
     WriteProperty(gWidget, serial);
     WriteProperty(gWidget, StoredRow<Double>(10, "Ratio", "f8", kRatio));
+    WriteProperty(gWidget, StoredRow<Boolean>(11, "LockTop", "b", kLockTop));
+    WriteProperty(gWidget, StoredRow<Boolean>(12, "LockTip", "b", kLockTip));
     gWidget->exit = [](Object* obj) {
         String::Set(obj, kText, nullptr);
         String::Set(obj, kCaption, nullptr);
