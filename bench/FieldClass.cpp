@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "tests/runtime/BlobWriter.h"
+#include "tests/runtime/PropertyRows.h"
 
 namespace {
 
@@ -58,19 +59,6 @@ constexpr FieldRow kFields[] = {
 constexpr int32_t kPropertyCount = static_cast<int32_t>(std::size(kFields));
 constexpr int32_t kInstanceSize = 140;
 
-template <class Field>
-PropertyRow Row(int32_t index, const FieldRow& field, const char* typeCode) {
-    return {.index = index,
-            .name = field.name,
-            .flags = kPropertyPublic | kPropertyWritable,
-            .typeCode = typeCode,
-            .offset = field.offset,
-            .getter = Fn(&Field::Get),
-            .setter = Fn(&Field::Set),
-            .introspectionGetter = &Field::Introspection::GetValue,
-            .introspectionSetter = &Field::Introspection::SetValue};
-}
-
 ClassTable* gField = nullptr;
 
 void Build() {
@@ -81,16 +69,16 @@ void Build() {
         const FieldRow& field = kFields[i];
         switch (field.kind) {
             case Kind::Int32:
-                WriteProperty(gField, Row<Int32>(i, field, "i4"));
+                WriteProperty(gField, StoredRow<Int32>(i, field.name, "i4", field.offset));
                 break;
             case Kind::Boolean:
-                WriteProperty(gField, Row<Boolean>(i, field, "b"));
+                WriteProperty(gField, StoredRow<Boolean>(i, field.name, "b", field.offset));
                 break;
             case Kind::String:
-                WriteProperty(gField, Row<String>(i, field, "s"));
+                WriteProperty(gField, StoredRow<String>(i, field.name, "s", field.offset));
                 break;
             case Kind::Color:
-                WriteProperty(gField, Row<Color>(i, field, "c"));
+                WriteProperty(gField, StoredRow<Color>(i, field.name, "c", field.offset));
                 break;
         }
     }

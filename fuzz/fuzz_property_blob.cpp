@@ -9,35 +9,23 @@
 #include <string_view>
 
 #include "platform/runtime/Runtime.h"
+#include "tests/runtime/PropertyRows.h"
 
 namespace {
-
-template <class Field>
-PropertyRow Row(int32_t index, const char* name, const char* typeCode, int32_t offset) {
-    return {.index = index,
-            .name = name,
-            .flags = kPropertyPublic | kPropertyWritable,
-            .typeCode = typeCode,
-            .offset = offset,
-            .getter = Fn(&Field::Get),
-            .setter = Fn(&Field::Set),
-            .introspectionGetter = &Field::Introspection::GetValue,
-            .introspectionSetter = &Field::Introspection::SetValue};
-}
 
 ClassTable* BuildTarget() {
     ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 9, 0);
     WriteClassHeader(cls, "Fuzz.Target", 0, 60);
     WriteVtable(cls, {});
-    WriteProperty(cls, Row<Int32>(0, "Width", "i4", 24));
-    WriteProperty(cls, Row<Int32>(1, "Mode", "i4<Fuzz.Modes>", 28));
-    WriteProperty(cls, Row<Boolean>(2, "Visible", "b", 32));
-    WriteProperty(cls, Row<Boolean>(3, "MultiLine", "b", 33));
-    WriteProperty(cls, Row<String>(4, "Text", "s", 36));
-    WriteProperty(cls, Row<Color>(5, "TextColor", "c", 40));
-    WriteProperty(cls, Row<String>(6, "Name", "s", 44));
-    WriteProperty(cls, Row<Single>(7, "TextSize", "f4", 48));
-    PropertyRow serial = Row<Int32>(8, "Serial", "i4", 52);
+    WriteProperty(cls, StoredRow<Int32>(0, "Width", "i4", 24));
+    WriteProperty(cls, StoredRow<Int32>(1, "Mode", "i4<Fuzz.Modes>", 28));
+    WriteProperty(cls, StoredRow<Boolean>(2, "Visible", "b", 32));
+    WriteProperty(cls, StoredRow<Boolean>(3, "MultiLine", "b", 33));
+    WriteProperty(cls, StoredRow<String>(4, "Text", "s", 36));
+    WriteProperty(cls, StoredRow<Color>(5, "TextColor", "c", 40));
+    WriteProperty(cls, StoredRow<String>(6, "Name", "s", 44));
+    WriteProperty(cls, StoredRow<Single>(7, "TextSize", "f4", 48));
+    PropertyRow serial = StoredRow<Int32>(8, "Serial", "i4", 52);
     serial.setter = nullptr;
     WriteProperty(cls, serial);
     cls->exit = [](Object* obj) {

@@ -1,5 +1,7 @@
 #include "tests/runtime/TestClasses.h"
 
+#include "tests/runtime/PropertyRows.h"
+
 std::vector<std::string>& Trace() {
     static std::vector<std::string> trace;
     return trace;
@@ -41,55 +43,6 @@ int32_t ChildNumber(Object* obj, int32_t add) {
 }
 int32_t ShapeCorners(Object*) {
     return 4;
-}
-
-PropertyRow Int32Row(int32_t index, const char* name, int32_t offset) {
-    return {.index = index,
-            .name = name,
-            .flags = kPropertyPublic | kPropertyWritable,
-            .typeCode = "i4",
-            .offset = offset,
-            .getter = Fn(&Int32::Get),
-            .setter = Fn(&Int32::Set),
-            .introspectionGetter = &Int32::Introspection::GetValue,
-            .introspectionSetter = &Int32::Introspection::SetValue};
-}
-
-PropertyRow StringRow(int32_t index, const char* name, int32_t offset) {
-    return {.index = index,
-            .name = name,
-            .flags = kPropertyPublic | kPropertyWritable,
-            .typeCode = "s",
-            .offset = offset,
-            .getter = Fn(&String::Get),
-            .setter = Fn(&String::Set),
-            .introspectionGetter = &String::Introspection::GetValue,
-            .introspectionSetter = &String::Introspection::SetValue};
-}
-
-template <class Field>
-PropertyRow StoredRow(int32_t index, const char* name, const char* typeCode, int32_t offset) {
-    return {.index = index,
-            .name = name,
-            .flags = kPropertyPublic | kPropertyWritable,
-            .typeCode = typeCode,
-            .offset = offset,
-            .getter = Fn(&Field::Get),
-            .setter = Fn(&Field::Set),
-            .introspectionGetter = &Field::Introspection::GetValue,
-            .introspectionSetter = &Field::Introspection::SetValue};
-}
-
-PropertyRow ObjectRow(int32_t index, const char* name, int32_t offset) {
-    return {.index = index,
-            .name = name,
-            .flags = kPropertyPublic | kPropertyWritable,
-            .typeCode = "o<TestBase>",
-            .offset = offset,
-            .getter = Fn(&Object::Get),
-            .setter = Fn(&Object::Set),
-            .introspectionGetter = &Object::Introspection::GetValue,
-            .introspectionSetter = &Object::Introspection::SetValue};
 }
 
 ClassTable* gShape = nullptr;
@@ -150,10 +103,10 @@ void TestBase::ctblinit_() {
                       .invoke = &Invoke<bool, int32_t, int32_t>});
     WriteEventNames(cls, 0, {"Changed", "Query", "Ping"});
     WriteEventHandler(cls, kPing, Fn(&OnPing));
-    WriteProperty(cls, Int32Row(kCountProperty, "Count", kCount));
-    WriteProperty(cls, StringRow(kTitleProperty, "Title", kTitle));
-    WriteProperty(cls, ObjectRow(kLinkProperty, "Link", kLink));
-    PropertyRow internal = Int32Row(kInternalProperty, "Internal", kCount);
+    WriteProperty(cls, StoredRow<Int32>(kCountProperty, "Count", "i4", kCount));
+    WriteProperty(cls, StoredRow<String>(kTitleProperty, "Title", "s", kTitle));
+    WriteProperty(cls, StoredRow<Object>(kLinkProperty, "Link", "o<TestBase>", kLink));
+    PropertyRow internal = StoredRow<Int32>(kInternalProperty, "Internal", "i4", kCount);
     internal.hidden = true;
     WriteProperty(cls, internal);
     WriteClassAttribute(cls, 0, "__Scope", "Public");
@@ -189,8 +142,8 @@ void TestChild::ctblinit_() {
                       .function = Fn(&Reset),
                       .invoke = &Introspection::Invoke<void>});
     WriteEventName(cls, kExtra, "Extra");
-    WriteProperty(cls, Int32Row(TestBase::kPropertyCount, "Level", kLevel));
-    WriteProperty(cls, StringRow(TestBase::kPropertyCount + 1, "Note", kNote));
+    WriteProperty(cls, StoredRow<Int32>(TestBase::kPropertyCount, "Level", "i4", kLevel));
+    WriteProperty(cls, StoredRow<String>(TestBase::kPropertyCount + 1, "Note", "s", kNote));
     WriteInterfaceRecord(cls, 0, TestShape::Lookup_(), {Fn(&ShapeCorners)});
     cls->init = [](Object*) { Note("init TestChild"); };
     cls->destructor = Fn(+[](Object*) { Note("destructor TestChild"); });
@@ -228,20 +181,18 @@ void BuildWidget() {
     gWidget = RuntimeNewClass(nullptr, 0, 0, 0, 0, 13, 0);
     WriteClassHeader(gWidget, "Tests.TestWidget", 0, kSize);
     WriteVtable(gWidget, {});
-    PropertyRow width = Int32Row(0, "Width", kWidth);
+    PropertyRow width = StoredRow<Int32>(0, "Width", "i4", kWidth);
     width.setter = Fn(&SetWidthTraced);
     WriteProperty(gWidget, width);
-    PropertyRow mode = Int32Row(1, "Mode", kMode);
-    mode.typeCode = "i4<TestWidget.Modes>";
-    WriteProperty(gWidget, mode);
+    WriteProperty(gWidget, StoredRow<Int32>(1, "Mode", "i4<TestWidget.Modes>", kMode));
     WriteProperty(gWidget, StoredRow<Boolean>(2, "Visible", "b", kVisible));
     WriteProperty(gWidget, StoredRow<Boolean>(3, "MultiLine", "b", kMultiLine));
-    WriteProperty(gWidget, StringRow(4, "Text", kText));
+    WriteProperty(gWidget, StoredRow<String>(4, "Text", "s", kText));
     WriteProperty(gWidget, StoredRow<Color>(5, "TextColor", "c", kTextColor));
-    WriteProperty(gWidget, StringRow(6, "Caption", kCaption));
+    WriteProperty(gWidget, StoredRow<String>(6, "Caption", "s", kCaption));
     WriteProperty(gWidget, StoredRow<Single>(7, "TextSize", "f4", kTextSize));
-    WriteProperty(gWidget, ObjectRow(8, "Owner", kOwner));
-    PropertyRow serial = Int32Row(9, "Serial", kSerial);
+    WriteProperty(gWidget, StoredRow<Object>(8, "Owner", "o<TestBase>", kOwner));
+    PropertyRow serial = StoredRow<Int32>(9, "Serial", "i4", kSerial);
     serial.flags = kPropertyPublic;
     serial.setter = nullptr;
     serial.introspectionSetter = nullptr;
