@@ -1,9 +1,12 @@
 #include "platform/runtime/Counted.h"
 
-#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+namespace runtime_detail {
+HandleSlots gHandleSlots;
+}  // namespace runtime_detail
 
 // The handle table. Everything runs on the main thread, so it takes no lock.
 class CountedRegistry {
@@ -26,6 +29,7 @@ public:
             }
             handle = static_cast<uint32_t>(slots_.size());
             slots_.push_back(item);
+            publish();
         }
         item->handle_ = handle;
         item->serial_ = ++lastSerial_;
@@ -38,14 +42,16 @@ public:
         --live_;
     }
 
-    Counted* resolve(uint32_t handle) const {
-        return handle < slots_.size() ? slots_[handle] : nullptr;
-    }
-
     int64_t live() const { return live_; }
 
 private:
-    CountedRegistry() { slots_.push_back(nullptr); }  // handle 0 is nil
+    CountedRegistry() {
+        slots_.push_back(nullptr);  // handle 0 is nil
+        publish();
+    }
+    void publish() {
+        runtime_detail::gHandleSlots = {slots_.data(), static_cast<uint32_t>(slots_.size())};
+    }
 
     std::vector<Counted*> slots_;
     std::vector<uint32_t> free_;
@@ -59,20 +65,5 @@ Counted::~Counted() { CountedRegistry::instance().remove(this); }
 
 void Counted::destroy() { delete this; }
 
-void Counted::release() {
-    assert(refCount_ > 0 && "reference count underflow");
-    if (--refCount_ == 0) {
-        destroy();
-    }
-}
-
 int64_t RuntimeLiveCount() { return CountedRegistry::instance().live(); }
 
-Counted* RuntimeResolveHandle(uint32_t handle) {
-    return CountedRegistry::instance().resolve(handle);
-}
-
-Counted* WeakHandle::get() const {
-    Counted* target = RuntimeResolveHandle(handle_);
-    return target && target->serial() == serial_ ? target : nullptr;
-}

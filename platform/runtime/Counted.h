@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 // The base of everything the runtime counts: Strings, Objects and Delegates.
@@ -23,7 +24,11 @@ public:
     // Adds one reference.
     void retain() { ++refCount_; }
     // Drops one reference; the last one destroys the thing (through its kind's release path).
-    void release();
+    // Inline: every event raise and field store passes here.
+    void release() {
+        assert(refCount_ > 0 && "reference count underflow");
+        if (--refCount_ == 0) destroy();
+    }
 
 protected:
     explicit Counted(Kind kind);
@@ -43,8 +48,21 @@ private:
 // piece of work to prove that the work gave back every reference it took.
 int64_t RuntimeLiveCount();
 
+namespace runtime_detail {
+// The handle table's slots as the registry in Counted.cpp last published them (it republishes
+// them whenever the table grows), so that resolving a handle is a few loads and no call.
+struct HandleSlots {
+    Counted* const* slots = nullptr;
+    uint32_t count = 0;
+};
+extern HandleSlots gHandleSlots;
+}  // namespace runtime_detail
+
 // The counted thing behind a handle, or nullptr for 0 or a handle that is not in use.
-Counted* RuntimeResolveHandle(uint32_t handle);
+inline Counted* RuntimeResolveHandle(uint32_t handle) {
+    const runtime_detail::HandleSlots& table = runtime_detail::gHandleSlots;
+    return handle < table.count ? table.slots[handle] : nullptr;
+}
 
 // A reference that does not keep its target alive; lock() answers nil once the target is gone.
 class WeakHandle {
@@ -53,7 +71,10 @@ public:
     explicit WeakHandle(const Counted* target)
         : handle_(target ? target->handle() : 0), serial_(target ? target->serial() : 0) {}
     // The target if it still lives, without adding a reference.
-    Counted* get() const;
+    Counted* get() const {
+        Counted* target = RuntimeResolveHandle(handle_);
+        return target && target->serial() == serial_ ? target : nullptr;
+    }
     bool isNil() const { return handle_ == 0; }
 
 private:

@@ -15,11 +15,6 @@ Delegate::Delegate(Function invoker, Function function, Object* target, String* 
       signature_(signature),
       isMethod_(method) {}
 
-Object* Delegate::target() const {
-    Counted* item = target_.get();
-    return item && item->kind() == Kind::Object ? static_cast<Object*>(item) : nullptr;
-}
-
 Ref<Delegate> RuntimeCreateDelegate(Function invoker, Function function, Object* target,
                                     String* signature, int32_t methodFlag) {
     return Ref<Delegate>::adopt(new Delegate(invoker, function, target, signature, methodFlag != 0));

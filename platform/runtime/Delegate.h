@@ -4,10 +4,9 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Counted.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/String.h"
-
-class Object;
 
 // The runtime's callable object: a function, the invoker that knows how to call it, an optional
 // target and the signature text. A delegate over a method (method flag 1) reaches its target
@@ -20,7 +19,8 @@ public:
     bool isMethod() const { return isMethod_; }
     String* signature() const { return signature_.get(); }
     // The target if it still lives, without adding a reference; nil for a plain function.
-    Object* target() const;
+    // A live thing with the target's handle and serial is the target itself, an Object.
+    Object* target() const { return static_cast<Object*>(target_.get()); }
 
 private:
     friend Ref<Delegate> RuntimeCreateDelegate(Function, Function, Object*, String*, int32_t);

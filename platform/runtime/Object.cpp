@@ -27,13 +27,10 @@ EventEntry* Object::ownEvents() {
     return events_;
 }
 
-void Object::checkField(int32_t offset, size_t width) const {
-    if (offset < 0 || static_cast<int64_t>(offset) + static_cast<int64_t>(width) >
-                          static_cast<int64_t>(class_->instanceSize)) {
-        RaiseRuntimeException("field at offset " + std::to_string(offset) + " lies outside the " +
-                              std::to_string(class_->instanceSize) + "-byte instance of " +
-                              std::string(class_->nameView()));
-    }
+void Object::raiseBadField(int32_t offset) const {
+    RaiseRuntimeException("field at offset " + std::to_string(offset) + " lies outside the " +
+                          std::to_string(class_->instanceSize) + "-byte instance of " +
+                          std::string(class_->nameView()));
 }
 
 // The last reference is gone: the class's destructor, then the exit routines of the class and of
@@ -44,7 +41,7 @@ void Object::checkField(int32_t offset, size_t width) const {
 void Object::destroy() {
     retain();
     destroying_ = true;
-    auto guarded = [this](auto&& step) {
+    auto guarded = [](auto&& step) {
         try {
             step();
         } catch (const RaisedException& e) {

@@ -70,7 +70,14 @@ private:
     explicit Object(ClassTable* cls);
     ~Object() override;
     void destroy() override;
-    void checkField(int32_t offset, size_t width) const;
+    // Inline: every generic accessor checks its offset, and a field store must stay cheap.
+    void checkField(int32_t offset, size_t width) const {
+        if (offset < 0 || static_cast<int64_t>(offset) + static_cast<int64_t>(width) >
+                              static_cast<int64_t>(class_->instanceSize)) {
+            raiseBadField(offset);
+        }
+    }
+    [[noreturn]] void raiseBadField(int32_t offset) const;
 
     ClassTable* class_;
     Function* vtable_;

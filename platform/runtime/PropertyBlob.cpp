@@ -1,5 +1,6 @@
 #include "platform/runtime/PropertyBlob.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/runtime/Exceptions.h"
@@ -11,17 +12,22 @@ namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-uint32_t CaselessHash(std::string_view text) {
-    uint32_t hash = 2166136261u;  // FNV-1a
-    for (char c : text) {
-        hash ^= static_cast<uint8_t>(Lower(c));
-        hash *= 16777619u;
-    }
-    return hash;
+// A cheap hash of a name, blind to letter case: its length and four of its bytes with bit 5 set
+// (which maps each capital onto its small letter). Other bytes may collide; SameName decides.
+uint32_t NameHash(std::string_view name) {
+    size_t n = name.size();
+    if (n == 0) return 0;
+    auto at = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(name[i]) | 0x20u); };
+    uint32_t hash = static_cast<uint32_t>(n) * 0x9E3779B1u;
+    hash ^= at(0) | (at(n - 1) << 8) | (at(n / 2) << 16) | (at(n > 1 ? 1 : 0) << 24);
+    hash *= 0x85EBCA6Bu;
+    return hash ^ (hash >> 15);
 }
 
-bool CaselessEqual(std::string_view a, std::string_view b) {
+// Blobs mostly spell names as declared, so an exact comparison settles most look-ups.
+bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    if (a == b) return true;
     for (size_t i = 0; i < a.size(); ++i) {
         if (Lower(a[i]) != Lower(b[i])) return false;
     }
@@ -36,8 +42,9 @@ uint32_t ReadBigEndian32(const uint8_t* bytes) {
 // Walks one blob, keeping the position and the entry number for error messages.
 class BlobReader {
 public:
-    BlobReader(Object* obj, std::string_view blob)
+    BlobReader(Object* obj, std::string_view blob, const PropertyIndex& index)
         : obj_(obj),
+          index_(index),
           bytes_(reinterpret_cast<const uint8_t*>(blob.data())),
           size_(blob.size()) {}
 
@@ -70,19 +77,19 @@ private:
     void applyEntry() {
         entryStart_ = pos_;
         name_ = {};
-        size_t blank = pos_;
-        while (blank < size_ && bytes_[blank] != 0x20) ++blank;
-        if (blank == size_) fail("the name runs to the end of the blob without its 0x20 byte");
+        const void* found = std::memchr(bytes_ + pos_, 0x20, size_ - pos_);
+        if (!found) fail("the name runs to the end of the blob without its 0x20 byte");
+        size_t blank = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes_);
         if (blank == pos_) fail("the entry has an empty name");
         name_ = std::string_view(reinterpret_cast<const char*>(bytes_ + pos_), blank - pos_);
         pos_ = blank + 1;
 
-        const PropertyEntry* property = RuntimeFindProperty(obj_->classTable(), name_);
+        BlobEncoding encoding = BlobEncoding::Unsupported;
+        const PropertyEntry* property = index_.find(name_, &encoding);
         if (!property) fail("no property of that name");
-        std::string_view typeCode = String::ViewOf(property->typeCode);
-        BlobEncoding encoding = BlobEncodingOf(typeCode);
         if (encoding == BlobEncoding::Unsupported) {
-            fail("a blob cannot carry a value of type \"" + std::string(typeCode) + "\"");
+            fail("a blob cannot carry a value of type \"" +
+                 std::string(String::ViewOf(property->typeCode)) + "\"");
         }
         if (!property->setter) fail("the property is read-only");
 
@@ -120,6 +127,7 @@ private:
     }
 
     Object* obj_;
+    const PropertyIndex& index_;
     const uint8_t* bytes_;
     size_t size_;
     size_t pos_ = 0;
@@ -136,47 +144,64 @@ PropertyIndex::PropertyIndex(const ClassTable* cls) : cls_(cls) {
     slots_.resize(capacity);
     mask_ = static_cast<uint32_t>(capacity - 1);
     for (int32_t i = 0; i < cls->propertyCount; ++i) {
-        std::string_view name = String::ViewOf(cls->properties[i].name);
+        const PropertyEntry& entry = cls->properties[i];
+        std::string_view name = String::ViewOf(entry.name);
         if (name.empty()) continue;
-        uint32_t hash = CaselessHash(name);
+        uint32_t hash = NameHash(name);
         for (uint32_t at = hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
-            if (slot.index < 0) {
-                slot = {hash, i};
-                break;
-            }
-            if (slot.hash == hash &&
-                CaselessEqual(String::ViewOf(cls->properties[slot.index].name), name)) {
-                slot.index = i;  // the later declaration wins
+            if (slot.index < 0 || (slot.hash == hash &&
+                          SameName(String::ViewOf(cls->properties[slot.index].name), name))) {
+                // A free slot, or the same name again: the later declaration wins.
+                slot = {hash, i, BlobEncodingOf(String::ViewOf(entry.typeCode))};
                 break;
             }
         }
     }
 }
 
-const PropertyEntry* PropertyIndex::find(std::string_view name) const {
-    uint32_t hash = CaselessHash(name);
+const PropertyIndex::Slot* PropertyIndex::findSlot(std::string_view name) const {
+    uint32_t hash = NameHash(name);
     for (uint32_t at = hash & mask_;; at = (at + 1) & mask_) {
         const Slot& slot = slots_[at];
         if (slot.index < 0) return nullptr;
-        const PropertyEntry& entry = cls_->properties[slot.index];
-        if (slot.hash == hash && CaselessEqual(String::ViewOf(entry.name), name)) return &entry;
+        if (slot.hash == hash && SameName(String::ViewOf(cls_->properties[slot.index].name), name)) {
+            return &slot;
+        }
     }
 }
 
-const PropertyEntry* RuntimeFindProperty(const ClassTable* cls, std::string_view name) {
-    if (!cls) return nullptr;
+const PropertyEntry* PropertyIndex::find(std::string_view name) const {
+    const Slot* slot = findSlot(name);
+    return slot ? &cls_->properties[slot->index] : nullptr;
+}
+
+const PropertyEntry* PropertyIndex::find(std::string_view name, BlobEncoding* encoding) const {
+    const Slot* slot = findSlot(name);
+    if (!slot) return nullptr;
+    *encoding = slot->encoding;
+    return &cls_->properties[slot->index];
+}
+
+namespace {
+// The class's index, built on its first use; the class table does not change after its build.
+const PropertyIndex& IndexOf(const ClassTable* cls) {
     auto* mutableClass = const_cast<ClassTable*>(cls);
     if (!mutableClass->propertyIndex) {
         mutableClass->propertyIndex = std::make_unique<PropertyIndex>(cls);
     }
-    return mutableClass->propertyIndex->find(name);
+    return *mutableClass->propertyIndex;
+}
+}  // namespace
+
+const PropertyEntry* RuntimeFindProperty(const ClassTable* cls, std::string_view name) {
+    return cls ? IndexOf(cls).find(name) : nullptr;
 }
 
 void SetProperties_(Object* obj, std::string_view blob) {
     if (!obj) RaiseNilObjectException();
     Ref<Object> protector(obj);
-    BlobReader(obj, blob).applyAll();
+    BlobReader(obj, blob, IndexOf(obj->classTable())).applyAll();
 }
 
 void SetProperties_(Object* obj, String* blob) { SetProperties_(obj, String::ViewOf(blob)); }

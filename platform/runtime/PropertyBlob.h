@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/TypeCodes.h"
 
 class Object;
 class String;
@@ -16,12 +17,17 @@ class PropertyIndex {
 public:
     explicit PropertyIndex(const ClassTable* cls);
     const PropertyEntry* find(std::string_view name) const;
+    // The same, also giving the blob encoding of the entry's type code (worked out once, when
+    // the index is built, so that applying a blob compares no type codes).
+    const PropertyEntry* find(std::string_view name, BlobEncoding* encoding) const;
 
 private:
     struct Slot {
         uint32_t hash = 0;
         int32_t index = -1;
+        BlobEncoding encoding = BlobEncoding::Unsupported;
     };
+    const Slot* findSlot(std::string_view name) const;
     const ClassTable* cls_;
     std::vector<Slot> slots_;
     uint32_t mask_ = 0;

@@ -1,0 +1,1 @@
+quorvant_add_fuzzer(fuzz_property_blob SOURCES fuzz_property_blob.cpp)
