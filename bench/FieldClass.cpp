@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "tests/runtime/BlobWriter.h"
 #include "tests/runtime/PropertyRows.h"
+#include "tests/support/BlobWriter.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ std::string BenchField::Blob() {
         .b("AutomaticallyCheckSpelling", false)
         .s("DataSource", "")
         .s("DataField", "")
-        .bytes();
+        .bytes;
 }
 
 void BenchField::SetDirectly(Object* f) {

@@ -42,4 +42,6 @@ bool TimerPane::isSingleShot() const {
     return timer_->isSingleShot();
 }
 
-bool TimerPane::isPrecise() const { return timer_->timerType() == Qt::PreciseTimer; }
+bool TimerPane::isPrecise() const {
+    return timer_->timerType() == Qt::PreciseTimer;
+}

@@ -33,7 +33,8 @@ struct SlotCall<R(Object*, P...)> {
 // the table or one that holds nil raises a RuntimeException.
 template <class Sig, class... A>
 auto CallSlot(Object* obj, int32_t slot, A&&... args) {
-    if (!obj) RaiseNilObjectException();
+    if (!obj)
+        RaiseNilObjectException();
     ClassTable* cls = obj->classTable();
     if (slot < 0 || slot >= cls->slotCount || !obj->vtable()[slot]) {
         runtime_detail::RaiseBadSlot(obj, slot);
@@ -49,10 +50,13 @@ template <class Sig, class... A>
 auto RaiseEvent(Object* obj, int32_t event, A&&... args) {
     using Pointer = typename SlotCall<Sig>::Pointer;
     using Result = std::invoke_result_t<Pointer, Object*, A...>;
-    if (!obj) RaiseNilObjectException();
-    if (event < 0 || event >= obj->eventCount()) runtime_detail::RaiseBadEvent(obj, event);
+    if (!obj)
+        RaiseNilObjectException();
+    if (event < 0 || event >= obj->eventCount())
+        runtime_detail::RaiseBadEvent(obj, event);
     Function handler = obj->events()[event].handler;
-    if (!handler) return Result();
+    if (!handler)
+        return Result();
     return reinterpret_cast<Pointer>(handler)(obj, std::forward<A>(args)...);
 }
 
@@ -64,7 +68,8 @@ inline bool HasEventHandler(const Object* obj, int32_t event) {
 // Calls slot `slot` of an interface record with the object.
 template <class Sig, class... A>
 auto CallInterface(Object* obj, const InterfaceRecord* record, int32_t slot, A&&... args) {
-    if (!obj) RaiseNilObjectException();
+    if (!obj)
+        RaiseNilObjectException();
     if (!record || slot < 0 || slot >= record->slotCount || !record->functions[slot]) {
         runtime_detail::RaiseBadSlot(obj, slot);
     }
@@ -82,12 +87,14 @@ struct DelegateInvoker;
 template <class R, class... P>
 struct DelegateInvoker<R(P...)> {
     static R Invoke(Delegate* delegate, P... args) {
-        if (!delegate) RaiseNilObjectException();
+        if (!delegate)
+            RaiseNilObjectException();
         if (delegate->isMethod()) {
             Ref<Object> target(delegate->target());
-            if (!target) RaiseNilObjectException();
+            if (!target)
+                RaiseNilObjectException();
             return reinterpret_cast<R (*)(Object*, P...)>(delegate->function())(target.get(),
-                                                                               args...);
+                                                                                args...);
         }
         return reinterpret_cast<R (*)(P...)>(delegate->function())(args...);
     }
@@ -104,14 +111,17 @@ struct EventForwarder;
 template <int32_t N, class R, class... P>
 struct EventForwarder<N, R(Object*, P...)> {
     static R Forward(Object* sender, P... args) {
-        if (!sender) RaiseNilObjectException();
-        if (N >= sender->eventCount()) runtime_detail::RaiseBadEvent(sender, N);
+        if (!sender)
+            RaiseNilObjectException();
+        if (N >= sender->eventCount())
+            runtime_detail::RaiseBadEvent(sender, N);
         Ref<Object> protector(sender);
         Ref<Delegate> delegate(sender->events()[N].delegate);
-        if (!delegate) RaiseNilObjectException();
+        if (!delegate)
+            RaiseNilObjectException();
         using InvokerPointer = R (*)(Delegate*, Object*, P...);
         return reinterpret_cast<InvokerPointer>(delegate->invoker())(delegate.get(), sender,
-                                                                      args...);
+                                                                     args...);
     }
     static Function Address() { return Fn(&Forward); }
 };

@@ -17,7 +17,8 @@ void CheckIndex(const char* what, int32_t index, int32_t count, const ClassTable
 
 void FillScope(AttributeRecord* records, const char* scope, bool hidden) {
     records[0] = {TableString("__Scope"), TableString(scope), 1};
-    if (hidden) records[1] = {TableString("Hidden"), nullptr, 0};
+    if (hidden)
+        records[1] = {TableString("Hidden"), nullptr, 0};
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ void FillScope(AttributeRecord* records, const char* scope, bool hidden) {
 void WriteClassHeader(ClassTable* cls, const char* name, uint8_t kind, int32_t instanceSize) {
     cls->name = TableString(name);
     cls->kind = kind;
-    if (kind == 0) cls->instanceSize = instanceSize;
+    if (kind == 0)
+        cls->instanceSize = instanceSize;
 }
 
 void WriteVtable(ClassTable* cls, std::initializer_list<Function> slots) {
@@ -33,7 +35,8 @@ void WriteVtable(ClassTable* cls, std::initializer_list<Function> slots) {
     cls->vtable = RuntimeNewVtable(count);
     cls->slotCount = count;
     int32_t slot = 0;
-    for (Function function : slots) cls->vtable[slot++] = function;
+    for (Function function : slots)
+        cls->vtable[slot++] = function;
 }
 
 void WriteMember(ClassTable* cls, const MemberRow& row) {
@@ -71,7 +74,8 @@ void WriteEventName(ClassTable* cls, int32_t index, const char* name) {
 }
 
 void WriteEventNames(ClassTable* cls, int32_t first, std::initializer_list<const char*> names) {
-    for (const char* name : names) WriteEventName(cls, first++, name);
+    for (const char* name : names)
+        WriteEventName(cls, first++, name);
 }
 
 void WriteEventHandler(ClassTable* cls, int32_t index, Function handler) {
@@ -94,13 +98,15 @@ Function* WriteInterfaceRecord(ClassTable* cls, int32_t index, ClassTable* inter
     record.slotCount = count;
     record.functions = RuntimeNewVtable(count);
     int32_t slot = 0;
-    for (Function function : functions) record.functions[slot++] = function;
+    for (Function function : functions)
+        record.functions[slot++] = function;
     return record.functions;
 }
 
 ClassTable* NewInterfaceClass(const char* name, bool hidden) {
     ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, hidden ? 1 : 0);
     WriteClassHeader(cls, name, 1, 0);
-    if (hidden) WriteClassAttribute(cls, 0, "Hidden", nullptr);
+    if (hidden)
+        WriteClassAttribute(cls, 0, "Hidden", nullptr);
     return cls;
 }

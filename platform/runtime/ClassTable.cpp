@@ -72,7 +72,9 @@ AttributeRecord* AllocateAttributes(Entry* table, int32_t byteOffset, int32_t co
 ClassTable::ClassTable() = default;
 ClassTable::~ClassTable() = default;
 
-std::string_view ClassTable::nameView() const { return String::ViewOf(name); }
+std::string_view ClassTable::nameView() const {
+    return String::ViewOf(name);
+}
 
 ClassTable* RuntimeNewClass(ClassTable* parent, int32_t memberCount, int32_t interfaceCount,
                             int32_t eventCount, int32_t fifth, int32_t propertyCount,
@@ -113,7 +115,8 @@ ClassTable* RuntimeNewClass(ClassTable* parent, int32_t memberCount, int32_t int
 }
 
 Function* RuntimeNewVtable(int32_t slotCount) {
-    if (slotCount < 0) RaiseRuntimeException("RuntimeNewVtable: negative slot count");
+    if (slotCount < 0)
+        RaiseRuntimeException("RuntimeNewVtable: negative slot count");
     Store().vtables.emplace_back(new Function[std::max(slotCount, 1)]());
     return Store().vtables.back().get();
 }
@@ -133,17 +136,21 @@ AttributeRecord* RuntimeAllocateAttributeTable(PropertyEntry* table, int32_t byt
 const InterfaceRecord* RuntimeFindInterface(const ClassTable* cls, const ClassTable* interface) {
     for (; cls; cls = cls->parent) {
         for (int32_t i = 0; i < cls->interfaceCount; ++i) {
-            if (cls->interfaces[i].interface == interface) return &cls->interfaces[i];
+            if (cls->interfaces[i].interface == interface)
+                return &cls->interfaces[i];
         }
     }
     return nullptr;
 }
 
 bool RuntimeClassIsa(const ClassTable* cls, const ClassTable* target) {
-    if (!cls || !target) return false;
-    if (target->kind == 1) return RuntimeFindInterface(cls, target) != nullptr;
+    if (!cls || !target)
+        return false;
+    if (target->kind == 1)
+        return RuntimeFindInterface(cls, target) != nullptr;
     for (; cls; cls = cls->parent) {
-        if (cls == target) return true;
+        if (cls == target)
+            return true;
     }
     return false;
 }
@@ -153,7 +160,8 @@ bool RuntimeObjectIsa(const Object* obj, const ClassTable* target) {
 }
 
 Object* RuntimeCheckCast(Object* obj, const ClassTable* target) {
-    if (!obj || RuntimeObjectIsa(obj, target)) return obj;
+    if (!obj || RuntimeObjectIsa(obj, target))
+        return obj;
     RaiseException(IllegalCastException::Lookup_(),
                    "a " + std::string(obj->classTable()->nameView()) + " is no " +
                        std::string(target ? target->nameView() : "nil class"));

@@ -10,7 +10,7 @@ HandleSlots gHandleSlots;
 
 // The handle table. Everything runs on the main thread, so it takes no lock.
 class CountedRegistry {
-public:
+  public:
     static CountedRegistry& instance() {
         static CountedRegistry* registry = new CountedRegistry();  // outlives every static object
         return *registry;
@@ -44,7 +44,7 @@ public:
 
     int64_t live() const { return live_; }
 
-private:
+  private:
     CountedRegistry() {
         slots_.push_back(nullptr);  // handle 0 is nil
         publish();
@@ -59,11 +59,18 @@ private:
     int64_t live_ = 0;
 };
 
-Counted::Counted(Kind kind) : kind_(kind) { CountedRegistry::instance().add(this); }
+Counted::Counted(Kind kind) : kind_(kind) {
+    CountedRegistry::instance().add(this);
+}
 
-Counted::~Counted() { CountedRegistry::instance().remove(this); }
+Counted::~Counted() {
+    CountedRegistry::instance().remove(this);
+}
 
-void Counted::destroy() { delete this; }
+void Counted::destroy() {
+    delete this;
+}
 
-int64_t RuntimeLiveCount() { return CountedRegistry::instance().live(); }
-
+int64_t RuntimeLiveCount() {
+    return CountedRegistry::instance().live();
+}

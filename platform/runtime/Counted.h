@@ -10,7 +10,7 @@
 // 64-bit machine. A handle is given back when its owner is destroyed; a weak reference pairs the
 // handle with the owner's serial number so that a reused handle is never mistaken for the old one.
 class Counted {
-public:
+  public:
     enum class Kind : uint8_t { String, Object, Delegate };
 
     Counted(const Counted&) = delete;
@@ -27,16 +27,17 @@ public:
     // Inline: every event raise and field store passes here.
     void release() {
         assert(refCount_ > 0 && "reference count underflow");
-        if (--refCount_ == 0) destroy();
+        if (--refCount_ == 0)
+            destroy();
     }
 
-protected:
+  protected:
     explicit Counted(Kind kind);
     virtual ~Counted();
     // Called when the last reference is dropped. The default deletes the thing.
     virtual void destroy();
 
-private:
+  private:
     friend class CountedRegistry;
     int32_t refCount_ = 1;
     uint32_t handle_ = 0;
@@ -52,7 +53,7 @@ namespace runtime_detail {
 // The handle table's slots as the registry in Counted.cpp last published them (it republishes
 // them whenever the table grows), so that resolving a handle is a few loads and no call.
 struct HandleSlots {
-    Counted* const* slots = nullptr;
+    Counted* const* items = nullptr;
     uint32_t count = 0;
 };
 extern HandleSlots gHandleSlots;
@@ -61,12 +62,12 @@ extern HandleSlots gHandleSlots;
 // The counted thing behind a handle, or nullptr for 0 or a handle that is not in use.
 inline Counted* RuntimeResolveHandle(uint32_t handle) {
     const runtime_detail::HandleSlots& table = runtime_detail::gHandleSlots;
-    return handle < table.count ? table.slots[handle] : nullptr;
+    return handle < table.count ? table.items[handle] : nullptr;
 }
 
 // A reference that does not keep its target alive; lock() answers nil once the target is gone.
 class WeakHandle {
-public:
+  public:
     WeakHandle() = default;
     explicit WeakHandle(const Counted* target)
         : handle_(target ? target->handle() : 0), serial_(target ? target->serial() : 0) {}
@@ -77,7 +78,7 @@ public:
     }
     bool isNil() const { return handle_ == 0; }
 
-private:
+  private:
     uint32_t handle_ = 0;
     uint64_t serial_ = 0;
 };

@@ -13,7 +13,7 @@
 // through a weak reference: it does not keep the target alive, and calling it once the target is
 // gone raises NilObjectException instead of calling anything.
 class Delegate final : public Counted {
-public:
+  public:
     Function invoker() const { return invoker_; }
     Function function() const { return function_; }
     bool isMethod() const { return isMethod_; }
@@ -22,7 +22,7 @@ public:
     // A live thing with the target's handle and serial is the target itself, an Object.
     Object* target() const { return static_cast<Object*>(target_.get()); }
 
-private:
+  private:
     friend Ref<Delegate> RuntimeCreateDelegate(Function, Function, Object*, String*, int32_t);
     Delegate(Function invoker, Function function, Object* target, String* signature, bool method);
 

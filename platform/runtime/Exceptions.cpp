@@ -14,7 +14,8 @@ ClassTable* gRuntimeExceptionCtbl = nullptr;
 
 // Every exception class below RuntimeException adds nothing but its name.
 ClassTable* BuildSubclass(ClassTable*& global, const char* name) {
-    if (global) return global;
+    if (global)
+        return global;
     ClassTable* parent = RuntimeException::Lookup_();
     global = RuntimeNewClass(parent, parent->memberCount, 0, parent->eventCount, 0,
                              parent->propertyCount, 0);
@@ -28,7 +29,8 @@ ExceptionReporter gReporter = nullptr;
 }  // namespace
 
 void RuntimeException::ctblinit_() {
-    if (gRuntimeExceptionCtbl) return;
+    if (gRuntimeExceptionCtbl)
+        return;
     ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 2, 0);
     gRuntimeExceptionCtbl = cls;
     WriteClassHeader(cls, "RuntimeException", 0, kInstanceSize);
@@ -56,7 +58,8 @@ void RuntimeException::ctblinit_() {
 }
 
 ClassTable* RuntimeException::Lookup_() {
-    if (!gRuntimeExceptionCtbl) ctblinit_();
+    if (!gRuntimeExceptionCtbl)
+        ctblinit_();
     return gRuntimeExceptionCtbl;
 }
 
@@ -68,21 +71,46 @@ ClassTable* gThreadEndExceptionCtbl = nullptr;
 ClassTable* gUnsupportedFormatExceptionCtbl = nullptr;
 }  // namespace
 
-void NilObjectException::ctblinit_() { BuildSubclass(gNilObjectExceptionCtbl, "NilObjectException"); }
-ClassTable* NilObjectException::Lookup_() { return gNilObjectExceptionCtbl ? gNilObjectExceptionCtbl : BuildSubclass(gNilObjectExceptionCtbl, "NilObjectException"); }
+void NilObjectException::ctblinit_() {
+    BuildSubclass(gNilObjectExceptionCtbl, "NilObjectException");
+}
+ClassTable* NilObjectException::Lookup_() {
+    return gNilObjectExceptionCtbl ? gNilObjectExceptionCtbl
+                                   : BuildSubclass(gNilObjectExceptionCtbl, "NilObjectException");
+}
 
-void IllegalCastException::ctblinit_() { BuildSubclass(gIllegalCastExceptionCtbl, "IllegalCastException"); }
-ClassTable* IllegalCastException::Lookup_() { return gIllegalCastExceptionCtbl ? gIllegalCastExceptionCtbl : BuildSubclass(gIllegalCastExceptionCtbl, "IllegalCastException"); }
+void IllegalCastException::ctblinit_() {
+    BuildSubclass(gIllegalCastExceptionCtbl, "IllegalCastException");
+}
+ClassTable* IllegalCastException::Lookup_() {
+    return gIllegalCastExceptionCtbl
+               ? gIllegalCastExceptionCtbl
+               : BuildSubclass(gIllegalCastExceptionCtbl, "IllegalCastException");
+}
 
-void EndException::ctblinit_() { BuildSubclass(gEndExceptionCtbl, "EndException"); }
-ClassTable* EndException::Lookup_() { return gEndExceptionCtbl ? gEndExceptionCtbl : BuildSubclass(gEndExceptionCtbl, "EndException"); }
+void EndException::ctblinit_() {
+    BuildSubclass(gEndExceptionCtbl, "EndException");
+}
+ClassTable* EndException::Lookup_() {
+    return gEndExceptionCtbl ? gEndExceptionCtbl : BuildSubclass(gEndExceptionCtbl, "EndException");
+}
 
-void ThreadEndException::ctblinit_() { BuildSubclass(gThreadEndExceptionCtbl, "ThreadEndException"); }
-ClassTable* ThreadEndException::Lookup_() { return gThreadEndExceptionCtbl ? gThreadEndExceptionCtbl : BuildSubclass(gThreadEndExceptionCtbl, "ThreadEndException"); }
+void ThreadEndException::ctblinit_() {
+    BuildSubclass(gThreadEndExceptionCtbl, "ThreadEndException");
+}
+ClassTable* ThreadEndException::Lookup_() {
+    return gThreadEndExceptionCtbl ? gThreadEndExceptionCtbl
+                                   : BuildSubclass(gThreadEndExceptionCtbl, "ThreadEndException");
+}
 
-void UnsupportedFormatException::ctblinit_() { BuildSubclass(gUnsupportedFormatExceptionCtbl, "UnsupportedFormatException"); }
-ClassTable* UnsupportedFormatException::Lookup_() { return gUnsupportedFormatExceptionCtbl ? gUnsupportedFormatExceptionCtbl : BuildSubclass(gUnsupportedFormatExceptionCtbl, "UnsupportedFormatException"); }
-
+void UnsupportedFormatException::ctblinit_() {
+    BuildSubclass(gUnsupportedFormatExceptionCtbl, "UnsupportedFormatException");
+}
+ClassTable* UnsupportedFormatException::Lookup_() {
+    return gUnsupportedFormatExceptionCtbl
+               ? gUnsupportedFormatExceptionCtbl
+               : BuildSubclass(gUnsupportedFormatExceptionCtbl, "UnsupportedFormatException");
+}
 
 RaisedException::RaisedException(Ref<Object> object)
     : object_(std::move(object)), what_(RuntimeDescribeException(object_.get())) {}
@@ -97,21 +125,25 @@ Ref<Object> RuntimeNewException(ClassTable* cls, std::string_view message) {
 }
 
 std::string RuntimeExceptionMessage(Object* exception) {
-    if (!RuntimeObjectIsa(exception, RuntimeException::Lookup_())) return {};
+    if (!RuntimeObjectIsa(exception, RuntimeException::Lookup_()))
+        return {};
     Ref<String> text = String::Get(exception, RuntimeException::kMessageOffset);
     return std::string(String::ViewOf(text.get()));
 }
 
 std::string RuntimeDescribeException(Object* exception) {
-    if (!exception) return "nil exception";
+    if (!exception)
+        return "nil exception";
     std::string line(exception->classTable()->nameView());
     std::string message = RuntimeExceptionMessage(exception);
-    if (!message.empty()) line += ": " + message;
+    if (!message.empty())
+        line += ": " + message;
     return line;
 }
 
 void RuntimeRaiseException(Object* exception) {
-    if (!exception) RaiseNilObjectException();
+    if (!exception)
+        RaiseNilObjectException();
     throw RaisedException(Ref<Object>(exception));
 }
 
@@ -119,13 +151,17 @@ void RaiseException(ClassTable* cls, std::string_view message) {
     throw RaisedException(RuntimeNewException(cls, message));
 }
 
-void RaiseNilObjectException() { RaiseException(NilObjectException::Lookup_(), {}); }
+void RaiseNilObjectException() {
+    RaiseException(NilObjectException::Lookup_(), {});
+}
 
 void RaiseRuntimeException(std::string_view message) {
     RaiseException(RuntimeException::Lookup_(), message);
 }
 
-void RuntimeSetExceptionReporter(ExceptionReporter reporter) { gReporter = reporter; }
+void RuntimeSetExceptionReporter(ExceptionReporter reporter) {
+    gReporter = reporter;
+}
 
 void RuntimeReportException(Object* exception) {
     if (gReporter) {

@@ -13,12 +13,12 @@ struct ClassTable;
 // The one C++ exception type that carries a runtime exception object (of the RuntimeException
 // family) while it travels up the stack.
 class RaisedException : public std::exception {
-public:
+  public:
     explicit RaisedException(Ref<Object> object);
     Object* object() const { return object_.get(); }
     const char* what() const noexcept override { return what_.c_str(); }
 
-private:
+  private:
     Ref<Object> object_;
     std::string what_;
 };

@@ -37,7 +37,8 @@ auto Unbox<ColorValue>(const Variant& v) {
 }
 
 Object* Checked(Object* obj) {
-    if (!obj) RaiseNilObjectException();
+    if (!obj)
+        RaiseNilObjectException();
     return obj;
 }
 
@@ -65,14 +66,16 @@ void StoredField<T, B>::Set(Object* obj, int32_t offset, T value) {
 
 template <class T, class B>
 Variant StoredField<T, B>::Introspection::GetValue(Function getter, Object* obj, int32_t word) {
-    if (!getter) RaiseRuntimeException("the property has no getter");
+    if (!getter)
+        RaiseRuntimeException("the property has no getter");
     return Box<B, T>(reinterpret_cast<T (*)(Object*, int32_t)>(getter)(Checked(obj), word));
 }
 
 template <class T, class B>
 void StoredField<T, B>::Introspection::SetValue(Function setter, Object* obj, int32_t word,
                                                 const Variant& value) {
-    if (!setter) RaiseRuntimeException("the property is read-only");
+    if (!setter)
+        RaiseRuntimeException("the property is read-only");
     reinterpret_cast<void (*)(Object*, int32_t, T)>(setter)(Checked(obj), word,
                                                             static_cast<T>(Unbox<B>(value)));
 }
@@ -85,7 +88,8 @@ template struct StoredField<uint32_t, ColorValue>;
 
 Ref<String> String::Get(Object* obj, int32_t offset) {
     Counted* item = RuntimeResolveHandle(Checked(obj)->field<uint32_t>(offset));
-    if (!item || item->kind() != Counted::Kind::String) return nullptr;
+    if (!item || item->kind() != Counted::Kind::String)
+        return nullptr;
     return Ref<String>(static_cast<String*>(item));
 }
 
@@ -97,26 +101,31 @@ void String::Set(Object* obj, int32_t offset, String* value) {
 }
 
 Variant String::Introspection::GetValue(Function getter, Object* obj, int32_t word) {
-    if (!getter) RaiseRuntimeException("the property has no getter");
-    Ref<String> value = reinterpret_cast<Ref<String> (*)(Object*, int32_t)>(getter)(Checked(obj), word);
+    if (!getter)
+        RaiseRuntimeException("the property has no getter");
+    Ref<String> value =
+        reinterpret_cast<Ref<String> (*)(Object*, int32_t)>(getter)(Checked(obj), word);
     return Variant(value ? std::move(value) : String::Make(""));
 }
 
 void String::Introspection::SetValue(Function setter, Object* obj, int32_t word,
                                      const Variant& value) {
-    if (!setter) RaiseRuntimeException("the property is read-only");
+    if (!setter)
+        RaiseRuntimeException("the property is read-only");
     Ref<String> text = value.toString();
     reinterpret_cast<void (*)(Object*, int32_t, String*)>(setter)(Checked(obj), word, text.get());
 }
 
 Variant Object::Introspection::GetValue(Function getter, Object* obj, int32_t word) {
-    if (!getter) RaiseRuntimeException("the property has no getter");
+    if (!getter)
+        RaiseRuntimeException("the property has no getter");
     return Variant(reinterpret_cast<Ref<Object> (*)(Object*, int32_t)>(getter)(Checked(obj), word));
 }
 
 void Object::Introspection::SetValue(Function setter, Object* obj, int32_t word,
                                      const Variant& value) {
-    if (!setter) RaiseRuntimeException("the property is read-only");
+    if (!setter)
+        RaiseRuntimeException("the property is read-only");
     Ref<Object> target = value.toObject();
     reinterpret_cast<void (*)(Object*, int32_t, Object*)>(setter)(Checked(obj), word, target.get());
 }

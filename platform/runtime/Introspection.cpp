@@ -6,7 +6,8 @@ namespace Introspection {
 
 bool IsHidden(const AttributeRecord* records, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
-        if (String::ViewOf(records[i].name) == "Hidden") return true;
+        if (String::ViewOf(records[i].name) == "Hidden")
+            return true;
     }
     return false;
 }
@@ -39,7 +40,8 @@ const PropertyEntry* FindProperty(const ClassTable* cls, std::string_view name) 
 
 namespace {
 const PropertyEntry& RequireProperty(Object* obj, std::string_view name) {
-    if (!obj) RaiseNilObjectException();
+    if (!obj)
+        RaiseNilObjectException();
     const PropertyEntry* entry = RuntimeFindProperty(obj->classTable(), name);
     if (!entry) {
         RaiseRuntimeException(std::string(obj->classTable()->nameView()) + " has no property \"" +

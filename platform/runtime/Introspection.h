@@ -42,15 +42,24 @@ template <class P>
 struct Param {
     using Arg = P;
     static P From(const Variant& v) {
-        if constexpr (std::is_same_v<P, bool>) return v.toBoolean();
-        else if constexpr (std::is_same_v<P, int32_t>) return v.toInt32();
-        else if constexpr (std::is_same_v<P, int64_t>) return v.toInt64();
-        else if constexpr (std::is_same_v<P, float>) return v.toSingle();
-        else if constexpr (std::is_same_v<P, double>) return v.toDouble();
-        else if constexpr (std::is_same_v<P, ColorValue>) return ColorValue{v.toColor()};
-        else if constexpr (std::is_same_v<P, uint32_t>) return static_cast<uint32_t>(v.toInt64());
-        else if constexpr (std::is_same_v<P, void*>) return v.toPtr();
-        else static_assert(sizeof(P) == 0, "no Variant conversion for this parameter type");
+        if constexpr (std::is_same_v<P, bool>)
+            return v.toBoolean();
+        else if constexpr (std::is_same_v<P, int32_t>)
+            return v.toInt32();
+        else if constexpr (std::is_same_v<P, int64_t>)
+            return v.toInt64();
+        else if constexpr (std::is_same_v<P, float>)
+            return v.toSingle();
+        else if constexpr (std::is_same_v<P, double>)
+            return v.toDouble();
+        else if constexpr (std::is_same_v<P, ColorValue>)
+            return ColorValue{v.toColor()};
+        else if constexpr (std::is_same_v<P, uint32_t>)
+            return static_cast<uint32_t>(v.toInt64());
+        else if constexpr (std::is_same_v<P, void*>)
+            return v.toPtr();
+        else
+            static_assert(sizeof(P) == 0, "no Variant conversion for this parameter type");
     }
     static P Pass(const P& held) { return held; }
 };
@@ -129,11 +138,14 @@ Variant InvokeWith(Function function, Object* obj, const VariantArray& args,
 // parameter's type; calls; returns the result boxed.
 template <class R, class... P>
 Variant Invoke(Function function, Object* obj, const VariantArray* args) {
-    if (!obj) RaiseNilObjectException();
+    if (!obj)
+        RaiseNilObjectException();
     static const VariantArray kNoArguments;
-    if (sizeof...(P) > 0 && !args) RaiseNilObjectException();
+    if (sizeof...(P) > 0 && !args)
+        RaiseNilObjectException();
     const VariantArray& given = args ? *args : kNoArguments;
-    if (given.size() != sizeof...(P)) detail::RaiseArgumentCount(sizeof...(P), given.size());
+    if (given.size() != sizeof...(P))
+        detail::RaiseArgumentCount(sizeof...(P), given.size());
     return detail::InvokeWith<R, P...>(function, obj, given, std::index_sequence_for<P...>{});
 }
 

@@ -57,11 +57,13 @@ void Object::destroy() {
         }
     }
     for (ClassTable* cls = class_; cls; cls = cls->parent) {
-        if (cls->exit) guarded([&] { cls->exit(this); });
+        if (cls->exit)
+            guarded([&] { cls->exit(this); });
     }
     if (ownEvents_) {
         for (int32_t i = 0; i < class_->eventCount; ++i) {
-            if (Delegate* bound = std::exchange(ownEvents_[i].delegate, nullptr)) bound->release();
+            if (Delegate* bound = std::exchange(ownEvents_[i].delegate, nullptr))
+                bound->release();
         }
     }
     guarded([this] { native_.reset(); });
@@ -75,19 +77,23 @@ Ref<Object> RuntimeNewObject(ClassTable* cls) {
     }
     Ref<Object> obj = Ref<Object>::adopt(new Object(cls));
     std::vector<ClassTable*> chain;
-    for (ClassTable* c = cls; c; c = c->parent) chain.push_back(c);
+    for (ClassTable* c = cls; c; c = c->parent)
+        chain.push_back(c);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if ((*it)->init) (*it)->init(obj.get());
+        if ((*it)->init)
+            (*it)->init(obj.get());
     }
     return obj;
 }
 
 void RuntimeLockObject(Object* obj) {
-    if (obj) obj->retain();
+    if (obj)
+        obj->retain();
 }
 
 void RuntimeUnlockObject(Object* obj) {
-    if (obj) obj->release();
+    if (obj)
+        obj->release();
 }
 
 void RuntimeLockUnlockObjects(Object* newValue, Object* oldValue) {
@@ -101,12 +107,14 @@ Object* RuntimeObjectFromHandle(uint32_t handle) {
 }
 
 Ref<Object> Object::Get(Object* obj, int32_t offset) {
-    if (!obj) RaiseNilObjectException();
+    if (!obj)
+        RaiseNilObjectException();
     return Ref<Object>(RuntimeObjectFromHandle(obj->field<uint32_t>(offset)));
 }
 
 void Object::Set(Object* obj, int32_t offset, Object* value) {
-    if (!obj) RaiseNilObjectException();
+    if (!obj)
+        RaiseNilObjectException();
     Object* old = RuntimeObjectFromHandle(obj->field<uint32_t>(offset));
     RuntimeLockObject(value);
     obj->setField<uint32_t>(offset, value ? value->handle() : 0);

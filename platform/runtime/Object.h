@@ -13,7 +13,7 @@ class Variant;
 // Native state that a framework class keeps beside an object's instance data (a widget, a
 // timer, a control table). The framework class's init routine makes it; the object owns it.
 class NativePart {
-public:
+  public:
     virtual ~NativePart() = default;
 };
 
@@ -22,7 +22,7 @@ public:
 // header and stay zero here; the class, virtual table, event table and reference count live in
 // this C++ object beside the data.
 class Object final : public Counted {
-public:
+  public:
     ClassTable* classTable() const { return class_; }
     Function* vtable() const { return vtable_; }
     // The object's event table: the class's until the first delegate is bound, then its own copy.
@@ -65,7 +65,7 @@ public:
         std::memcpy(data_.get() + offset, &value, sizeof(T));
     }
 
-private:
+  private:
     friend Ref<Object> RuntimeNewObject(ClassTable* cls);
     explicit Object(ClassTable* cls);
     ~Object() override;

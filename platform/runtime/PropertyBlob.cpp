@@ -10,14 +10,19 @@
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // A cheap hash of a name, blind to letter case: its length and four of its bytes with bit 5 set
 // (which maps each capital onto its small letter). Other bytes may collide; SameName decides.
 uint32_t NameHash(std::string_view name) {
     size_t n = name.size();
-    if (n == 0) return 0;
-    auto at = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(name[i]) | 0x20u); };
+    if (n == 0)
+        return 0;
+    auto at = [&](size_t i) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(name[i]) | 0x20u);
+    };
     uint32_t hash = static_cast<uint32_t>(n) * 0x9E3779B1u;
     hash ^= at(0) | (at(n - 1) << 8) | (at(n / 2) << 16) | (at(n > 1 ? 1 : 0) << 24);
     hash *= 0x85EBCA6Bu;
@@ -26,10 +31,13 @@ uint32_t NameHash(std::string_view name) {
 
 // Blobs mostly spell names as declared, so an exact comparison settles most look-ups.
 bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    if (a == b) return true;
+    if (a.size() != b.size())
+        return false;
+    if (a == b)
+        return true;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
     }
     return true;
 }
@@ -41,7 +49,7 @@ uint32_t ReadBigEndian32(const uint8_t* bytes) {
 
 // Walks one blob, keeping the position and the entry number for error messages.
 class BlobReader {
-public:
+  public:
     BlobReader(Object* obj, std::string_view blob, const PropertyIndex& index)
         : obj_(obj),
           index_(index),
@@ -55,10 +63,11 @@ public:
         }
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& why) const {
         std::string where = "property blob entry " + std::to_string(entry_);
-        if (!name_.empty()) where += " (\"" + std::string(name_) + "\")";
+        if (!name_.empty())
+            where += " (\"" + std::string(name_) + "\")";
         where += " at byte " + std::to_string(entryStart_) + " for " +
                  std::string(obj_->classTable()->nameView());
         RaiseException(UnsupportedFormatException::Lookup_(), where + ": " + why);
@@ -78,20 +87,24 @@ private:
         entryStart_ = pos_;
         name_ = {};
         const void* found = std::memchr(bytes_ + pos_, 0x20, size_ - pos_);
-        if (!found) fail("the name runs to the end of the blob without its 0x20 byte");
+        if (!found)
+            fail("the name runs to the end of the blob without its 0x20 byte");
         size_t blank = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes_);
-        if (blank == pos_) fail("the entry has an empty name");
+        if (blank == pos_)
+            fail("the entry has an empty name");
         name_ = std::string_view(reinterpret_cast<const char*>(bytes_ + pos_), blank - pos_);
         pos_ = blank + 1;
 
         BlobEncoding encoding = BlobEncoding::Unsupported;
         const PropertyEntry* property = index_.find(name_, &encoding);
-        if (!property) fail("no property of that name");
+        if (!property)
+            fail("no property of that name");
         if (encoding == BlobEncoding::Unsupported) {
             fail("a blob cannot carry a value of type \"" +
                  std::string(String::ViewOf(property->typeCode)) + "\"");
         }
-        if (!property->setter) fail("the property is read-only");
+        if (!property->setter)
+            fail("the property is read-only");
 
         Function setter = property->setter;
         int32_t word = property->offset;
@@ -103,7 +116,8 @@ private:
             }
             case BlobEncoding::Boolean: {
                 uint8_t value = *take(1, "the Boolean value");
-                if (value > 1) fail("a Boolean byte must be 0 or 1, not " + std::to_string(value));
+                if (value > 1)
+                    fail("a Boolean byte must be 0 or 1, not " + std::to_string(value));
                 reinterpret_cast<void (*)(Object*, int32_t, bool)>(setter)(obj_, word, value == 1);
                 break;
             }
@@ -122,7 +136,8 @@ private:
                                                                               value.get());
                 break;
             }
-            case BlobEncoding::Unsupported: break;
+            case BlobEncoding::Unsupported:
+                break;
         }
     }
 
@@ -140,18 +155,21 @@ private:
 
 PropertyIndex::PropertyIndex(const ClassTable* cls) : cls_(cls) {
     size_t capacity = 8;
-    while (capacity < static_cast<size_t>(cls->propertyCount) * 2 + 2) capacity *= 2;
+    while (capacity < static_cast<size_t>(cls->propertyCount) * 2 + 2)
+        capacity *= 2;
     slots_.resize(capacity);
     mask_ = static_cast<uint32_t>(capacity - 1);
     for (int32_t i = 0; i < cls->propertyCount; ++i) {
         const PropertyEntry& entry = cls->properties[i];
         std::string_view name = String::ViewOf(entry.name);
-        if (name.empty()) continue;
+        if (name.empty())
+            continue;
         uint32_t hash = NameHash(name);
         for (uint32_t at = hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
-            if (slot.index < 0 || (slot.hash == hash &&
-                          SameName(String::ViewOf(cls->properties[slot.index].name), name))) {
+            if (slot.index < 0 ||
+                (slot.hash == hash &&
+                 SameName(String::ViewOf(cls->properties[slot.index].name), name))) {
                 // A free slot, or the same name again: the later declaration wins.
                 slot = {hash, i, BlobEncodingOf(String::ViewOf(entry.typeCode))};
                 break;
@@ -164,8 +182,10 @@ const PropertyIndex::Slot* PropertyIndex::findSlot(std::string_view name) const 
     uint32_t hash = NameHash(name);
     for (uint32_t at = hash & mask_;; at = (at + 1) & mask_) {
         const Slot& slot = slots_[at];
-        if (slot.index < 0) return nullptr;
-        if (slot.hash == hash && SameName(String::ViewOf(cls_->properties[slot.index].name), name)) {
+        if (slot.index < 0)
+            return nullptr;
+        if (slot.hash == hash &&
+            SameName(String::ViewOf(cls_->properties[slot.index].name), name)) {
             return &slot;
         }
     }
@@ -178,7 +198,8 @@ const PropertyEntry* PropertyIndex::find(std::string_view name) const {
 
 const PropertyEntry* PropertyIndex::find(std::string_view name, BlobEncoding* encoding) const {
     const Slot* slot = findSlot(name);
-    if (!slot) return nullptr;
+    if (!slot)
+        return nullptr;
     *encoding = slot->encoding;
     return &cls_->properties[slot->index];
 }
@@ -199,9 +220,15 @@ const PropertyEntry* RuntimeFindProperty(const ClassTable* cls, std::string_view
 }
 
 void SetProperties_(Object* obj, std::string_view blob) {
-    if (!obj) RaiseNilObjectException();
+    if (!obj)
+        RaiseNilObjectException();
     Ref<Object> protector(obj);
     BlobReader(obj, blob, IndexOf(obj->classTable())).applyAll();
 }
 
-void SetProperties_(Object* obj, String* blob) { SetProperties_(obj, String::ViewOf(blob)); }
+void SetProperties_(Object* obj, String* blob) {
+    // The reader walks the blob's bytes while setters run; a setter that dropped the caller's
+    // last reference to the blob must not leave it reading freed memory.
+    Ref<String> held(blob);
+    SetProperties_(obj, String::ViewOf(blob));
+}

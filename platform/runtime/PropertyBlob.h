@@ -14,14 +14,14 @@ class String;
 // first look-up by name; where a class and its parent both declare a name, the class's own entry
 // (the later one) wins.
 class PropertyIndex {
-public:
+  public:
     explicit PropertyIndex(const ClassTable* cls);
     const PropertyEntry* find(std::string_view name) const;
     // The same, also giving the blob encoding of the entry's type code (worked out once, when
     // the index is built, so that applying a blob compares no type codes).
     const PropertyEntry* find(std::string_view name, BlobEncoding* encoding) const;
 
-private:
+  private:
     struct Slot {
         uint32_t hash = 0;
         int32_t index = -1;

@@ -8,11 +8,12 @@
 // the function held.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     explicit Ref(T* ptr) : ptr_(ptr) {
-        if (ptr_) ptr_->retain();
+        if (ptr_)
+            ptr_->retain();
     }
     static Ref adopt(T* ptr) {
         Ref ref;
@@ -36,7 +37,8 @@ public:
     ~Ref() { reset(); }
 
     void reset() {
-        if (T* old = std::exchange(ptr_, nullptr)) old->release();
+        if (T* old = std::exchange(ptr_, nullptr))
+            old->release();
     }
     // Hands the reference to the caller, who must drop it.
     T* leak() { return std::exchange(ptr_, nullptr); }
@@ -47,7 +49,7 @@ public:
     T& operator*() const { return *ptr_; }
     explicit operator bool() const { return ptr_ != nullptr; }
 
-private:
+  private:
     T* ptr_ = nullptr;
 };
 

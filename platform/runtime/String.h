@@ -13,7 +13,7 @@ class Variant;
 // The framework's counted String: an immutable run of bytes, UTF-8 by convention. A nil String
 // reads as the empty string everywhere.
 class String final : public Counted {
-public:
+  public:
     // A new String with one reference for the caller.
     static Ref<String> Make(std::string_view text);
 
@@ -35,7 +35,7 @@ public:
         static void SetValue(void (*setter)(), Object* obj, int32_t word, const Variant& value);
     };
 
-private:
+  private:
     explicit String(std::string_view text) : Counted(Kind::String), text_(text) {}
     std::string text_;
 };

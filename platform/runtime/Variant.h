@@ -17,7 +17,7 @@ struct ColorValue {
 // The boxed value that introspection hands around. Converting to a type that the held value
 // cannot become raises a RuntimeException that names both types.
 class Variant {
-public:
+  public:
     enum class Type { Nil, Boolean, Int32, Int64, Single, Double, Color, String, Object, Ptr };
 
     Variant() = default;
@@ -47,7 +47,7 @@ public:
     Ref<Object> toObject() const;
     void* toPtr() const;
 
-private:
+  private:
     [[noreturn]] void mismatch(const char* wanted) const;
     std::variant<std::monostate, bool, int32_t, int64_t, float, double, ColorValue, Ref<String>,
                  Ref<Object>, void*>

@@ -1,8 +1,10 @@
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "tests/runtime/BlobWriter.h"
+#include "tests/runtime/PropertyRows.h"
 #include "tests/runtime/TestClasses.h"
+#include "tests/support/BlobWriter.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ class Blobs : public RuntimeTest {
 };
 
 TEST_F(Blobs, WindowExampleBytesEncodeAndApply) {
-    EXPECT_EQ(BlobWriter().i4("Width", 212).bytes(), "\x57\x69\x64\x74\x68\x20\x00\x00\x00\xD4"s);
-    EXPECT_EQ(BlobWriter().b("Visible", true).bytes(), "\x56\x69\x73\x69\x62\x6C\x65\x20\x01"s);
+    EXPECT_EQ(BlobWriter().i4("Width", 212).bytes, "\x57\x69\x64\x74\x68\x20\x00\x00\x00\xD4"s);
+    EXPECT_EQ(BlobWriter().b("Visible", true).bytes, "\x56\x69\x73\x69\x62\x6C\x65\x20\x01"s);
     SetProperties_(widget(),
                    "\x57\x69\x64\x74\x68\x20\x00\x00\x00\xD4"
                    "\x56\x69\x73\x69\x62\x6C\x65\x20\x01"s);
@@ -48,7 +50,7 @@ TEST_F(Blobs, EveryEncodingReachesItsSetter) {
                                  .b("MultiLine", false)
                                  .s("Text", "100")
                                  .c("TextColor", 0x123456)
-                                 .bytes());
+                                 .bytes);
     EXPECT_EQ(Int32::Get(widget(), TestWidget::kWidth), INT32_MIN);
     EXPECT_EQ(Int32::Get(widget(), TestWidget::kMode), 3);
     EXPECT_TRUE(Boolean::Get(widget(), TestWidget::kVisible));
@@ -77,11 +79,11 @@ TEST_F(Blobs, ValuesHoldingTheSeparatorByteDoNotEndTheEntry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         String::Set(widget(), TestWidget::kText, nullptr);
-        SetProperties_(widget(), c.blob.bytes());
+        SetProperties_(widget(), c.blob.bytes);
         EXPECT_EQ(Int32::Get(widget(), TestWidget::kWidth), c.width);
         EXPECT_EQ(text(TestWidget::kText), c.text);
     }
-    EXPECT_EQ(BlobWriter().s("Text", "").bytes(), "Text \0\0\0\0"s);
+    EXPECT_EQ(BlobWriter().s("Text", "").bytes, "Text \0\0\0\0"s);
 }
 
 TEST_F(Blobs, NamesMatchWithoutRegardToLetterCase) {
@@ -90,7 +92,7 @@ TEST_F(Blobs, NamesMatchWithoutRegardToLetterCase) {
                                  .i4("WIDTH", 5)
                                  .c("textcolor", 0xFFFFFF)
                                  .s("TeXt", "after")
-                                 .bytes());
+                                 .bytes);
     EXPECT_TRUE(Boolean::Get(widget(), TestWidget::kMultiLine));
     EXPECT_EQ(Int32::Get(widget(), TestWidget::kWidth), 5);
     EXPECT_EQ(Color::Get(widget(), TestWidget::kTextColor), 0xFFFFFFu);
@@ -103,7 +105,7 @@ TEST_F(Blobs, NamesDifferingInOneInnerLetterStayApart) {
         bool tip;
     };
     for (Case c : {Case{true, false}, Case{false, true}}) {
-        SetProperties_(widget(), BlobWriter().b("locktop", c.top).b("LOCKTIP", c.tip).bytes());
+        SetProperties_(widget(), BlobWriter().b("locktop", c.top).b("LOCKTIP", c.tip).bytes);
         EXPECT_EQ(Boolean::Get(widget(), TestWidget::kLockTop), c.top);
         EXPECT_EQ(Boolean::Get(widget(), TestWidget::kLockTip), c.tip);
     }
@@ -117,7 +119,7 @@ TEST_F(Blobs, EntriesApplyInOrderAndALaterOneOverrides) {
                                  .s("Caption", "first")
                                  .i4("Width", 2)
                                  .s("Caption", "second")
-                                 .bytes());
+                                 .bytes);
     EXPECT_EQ(Trace(), (Lines{"Width=1", "Width=2"}));
     EXPECT_EQ(Int32::Get(widget(), TestWidget::kWidth), 2);
     EXPECT_EQ(text(TestWidget::kCaption), "second");
@@ -125,14 +127,14 @@ TEST_F(Blobs, EntriesApplyInOrderAndALaterOneOverrides) {
 
 TEST_F(Blobs, AncestorsPropertiesAreFound) {
     Ref<Object> child = RuntimeNewObject(TestChild::Lookup_());
-    SetProperties_(child.get(), BlobWriter().i4("count", 3).i4("Level", 4).s("title", "t").bytes());
+    SetProperties_(child.get(), BlobWriter().i4("count", 3).i4("Level", 4).s("title", "t").bytes);
     EXPECT_EQ(Int32::Get(child.get(), TestBase::kCount), 3);
     EXPECT_EQ(Int32::Get(child.get(), TestChild::kLevel), 4);
     EXPECT_EQ(String::Get(child.get(), TestBase::kTitle)->str(), "t");
 }
 
 TEST_F(Blobs, BlobAsAStringAndEmptyOrNilBlobs) {
-    Ref<String> blob = String::Make(BlobWriter().i4("Width", 12).bytes());
+    Ref<String> blob = String::Make(BlobWriter().i4("Width", 12).bytes);
     SetProperties_(widget(), blob.get());
     EXPECT_EQ(Int32::Get(widget(), TestWidget::kWidth), 12);
     SetProperties_(widget(), static_cast<String*>(nullptr));
@@ -152,13 +154,13 @@ TEST_F(Blobs, BadEntriesRaiseUnsupportedFormatNamingEntryAndReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"unknown name", BlobWriter().i4("Nope", 1).bytes(), "Nope", "no property of that name"},
+        {"unknown name", BlobWriter().i4("Nope", 1).bytes, "Nope", "no property of that name"},
         {"no 0x20 before the end", "Width", nullptr, "without its 0x20 byte"},
         {"empty name", " \x00\x00\x00\x01"s, nullptr, "empty name"},
-        {"Single property", BlobWriter().i4("TextSize", 1).bytes(), "TextSize", "\"f4\""},
-        {"object property", BlobWriter().i4("Owner", 1).bytes(), "Owner", "\"o<TestBase>\""},
-        {"Double property", BlobWriter().i4("Ratio", 1).bytes(), "Ratio", "\"f8\""},
-        {"read-only property", BlobWriter().i4("Serial", 1).bytes(), "Serial", "read-only"},
+        {"Single property", BlobWriter().i4("TextSize", 1).bytes, "TextSize", "\"f4\""},
+        {"object property", BlobWriter().i4("Owner", 1).bytes, "Owner", "\"o<TestBase>\""},
+        {"Double property", BlobWriter().i4("Ratio", 1).bytes, "Ratio", "\"f8\""},
+        {"read-only property", BlobWriter().i4("Serial", 1).bytes, "Serial", "read-only"},
         {"truncated Int32", "Width \x00\x00\x01"s, "Width",
          "the Int32 value needs 4 bytes but only 3 remain"},
         {"truncated Boolean", "Visible ", "Visible",
@@ -182,7 +184,7 @@ TEST_F(Blobs, BadEntriesRaiseUnsupportedFormatNamingEntryAndReason) {
         Int32::Set(widget(), TestWidget::kWidth, 0);
         String::Set(widget(), TestWidget::kText, nullptr);
         Ref<Object> raised = Raised(
-            [&] { SetProperties_(widget(), BlobWriter().i4("Width", 77).raw(c.bad).bytes()); });
+            [&] { SetProperties_(widget(), BlobWriter().i4("Width", 77).raw(c.bad).bytes); });
         ASSERT_TRUE(raised);
         EXPECT_EQ(raised->classTable(), UnsupportedFormatException::Lookup_());
         std::string message = RuntimeExceptionMessage(raised.get());
@@ -198,3 +200,44 @@ TEST_F(Blobs, BadEntriesRaiseUnsupportedFormatNamingEntryAndReason) {
 }
 
 }  // namespace
+
+// A setter that drops the caller's last reference to the very blob being applied.
+namespace BlobDropper {
+String* gBlob = nullptr;
+uint32_t gBlobHandle = 0;
+bool gBlobAliveAtSecondEntry = false;
+ClassTable* gTable = nullptr;
+
+void DropBlob(Object*, int32_t, int32_t) {
+    RuntimeUnlockString(std::exchange(gBlob, nullptr));
+}
+void CheckBlob(Object*, int32_t, int32_t) {
+    gBlobAliveAtSecondEntry = RuntimeResolveHandle(gBlobHandle) != nullptr;
+}
+
+ClassTable* Lookup_() {
+    if (gTable)
+        return gTable;
+    gTable = RuntimeNewClass(nullptr, 0, 0, 0, 0, 2, 0);
+    WriteClassHeader(gTable, "BlobDropper", 0, 32);
+    WriteVtable(gTable, {});
+    PropertyRow drop = StoredRow<Int32>(0, "Drop", "i4", 24);
+    drop.setter = Fn(&DropBlob);
+    WriteProperty(gTable, drop);
+    PropertyRow check = StoredRow<Int32>(1, "Check", "i4", 28);
+    check.setter = Fn(&CheckBlob);
+    WriteProperty(gTable, check);
+    return gTable;
+}
+}  // namespace BlobDropper
+
+TEST(BlobLifetime, ABlobStaysAliveWhileItsOwnSettersRun) {
+    BlobDropper::Lookup_();
+    Ref<Object> dropper = RuntimeNewObject(BlobDropper::Lookup_());
+    Ref<String> blob = String::Make(BlobWriter().i4("Drop", 1).i4("Check", 2).bytes);
+    BlobDropper::gBlobHandle = blob->handle();
+    BlobDropper::gBlob = blob.leak();  // the setter drops this, the only reference
+    SetProperties_(dropper.get(), BlobDropper::gBlob);
+    EXPECT_TRUE(BlobDropper::gBlobAliveAtSecondEntry);
+    EXPECT_EQ(RuntimeResolveHandle(BlobDropper::gBlobHandle), nullptr);  // released afterwards
+}

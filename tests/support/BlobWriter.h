@@ -33,6 +33,12 @@ struct BlobWriter {
         return *this;
     }
 
+    // Bytes written as they are, for entries that are malformed on purpose.
+    BlobWriter& raw(std::string_view text) {
+        bytes += text;
+        return *this;
+    }
+
   private:
     void head(std::string_view name) {
         bytes += name;

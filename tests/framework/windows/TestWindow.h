@@ -7,7 +7,6 @@
 #include "platform/runtime/Runtime.h"
 #include "tests/support/BlobWriter.h"
 
-
 // A window class of the tests' own, "TestWin.TestWin", built from blobs: Layout applies the
 // window's blob, CreateControls makes a label, two buttons and a field, Open records itself.
 // Every window event handled is appended to Log().
