@@ -41,7 +41,9 @@ EventSender::EventSender(std::string busAddress)
 
 EventSender::~EventSender() {
     if (connection_->bus && !connection_->address.empty()) {
-        QDBusConnection::disconnectFromBus(connection_->bus->name());
+        QString name = connection_->bus->name();
+        connection_->bus.reset();
+        QDBusConnection::disconnectFromBus(name);
     }
 }
 

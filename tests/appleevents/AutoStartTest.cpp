@@ -1,0 +1,111 @@
+// A send never launches a receiver that is not running: on a bus that knows how to start the
+// target's name, our send finds no receiver and starts nothing, while an ordinary call to the same
+// name does start it (which proves the bus here would have launched it).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "platform/appleevents/BusNames.h"
+#include "platform/appleevents/EventSender.h"
+
+namespace {
+
+using namespace appleevents;
+
+const char* kSignature = "QvAs";
+
+class ActivatingBus {
+  public:
+    bool start() {
+        if (!dir_.isValid())
+            return false;
+        const QString name = QString::fromStdString(BusNameFor(Code(kSignature)));
+        write("services/" + name + ".service",
+              "[D-BUS Service]\nName=" + name + "\nExec=/bin/sh -c 'touch " + marker() + "'\n");
+        write("bus.conf",
+              "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+              " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+              "<busconfig><type>session</type><listen>unix:tmpdir=" +
+                  dir_.path() + "</listen><servicedir>" + dir_.path() +
+                  "/services</servicedir><policy context=\"default\"><allow send_destination=\"*\""
+                  " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+                  "</busconfig>\n");
+        daemon_.start("dbus-daemon", {"--config-file=" + dir_.path() + "/bus.conf", "--nofork",
+                                      "--print-address"});
+        if (!daemon_.waitForStarted(5000))
+            return false;
+        while (!daemon_.canReadLine()) {
+            if (!daemon_.waitForReadyRead(5000))
+                return false;
+        }
+        address_ = QString::fromUtf8(daemon_.readLine().trimmed());
+        return !address_.isEmpty();
+    }
+    ~ActivatingBus() {
+        daemon_.terminate();
+        daemon_.waitForFinished(2000);
+    }
+    QString address() const { return address_; }
+    QString marker() const { return dir_.path() + "/launched"; }
+    // Waits up to `ms` for the activated program to leave its marker.
+    bool launchedWithin(int ms) const {
+        for (int waited = 0; waited <= ms; waited += 25) {
+            if (QFile::exists(marker()))
+                return true;
+            QThread::msleep(25);
+        }
+        return false;
+    }
+
+  private:
+    void write(const QString& relative, const QString& text) {
+        QString path = dir_.path() + "/" + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    QTemporaryDir dir_;
+    QProcess daemon_;
+    QString address_;
+};
+
+TEST(NoAutoStart, ASendStartsNoReceiverThatAnOrdinaryCallWouldStart) {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    ActivatingBus bus;
+    if (!bus.start())
+        GTEST_SKIP() << "no dbus-daemon to start a private bus with";
+
+    Event event{Code("core"), Code("setd"), Code(kSignature), {}};
+    event.parameters.set(DirectObjectKey(), PropertySpecifier(Code("ASyO")));
+    event.parameters.set(Code("data"), Descriptor::Double(0.1));
+    EventSender sender(bus.address().toStdString());
+    EXPECT_EQ(sender.send(event), SendOutcome::kNoReceiver);
+    EXPECT_FALSE(bus.launchedWithin(500)) << "the send launched the receiver";
+
+    // The same name called without the flag: the bus launches the program.
+    {
+        QDBusConnection control =
+            QDBusConnection::connectToBus(bus.address(), "activation-control");
+        ASSERT_TRUE(control.isConnected());
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromStdString(BusNameFor(Code(kSignature))), kObjectPath, kInterface, "Ping");
+        control.call(call, QDBus::Block, 3000);
+    }
+    QDBusConnection::disconnectFromBus("activation-control");
+    EXPECT_TRUE(bus.launchedWithin(5000)) << "the bus never launched the service";
+}
+
+}  // namespace
