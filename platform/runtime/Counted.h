@@ -46,7 +46,7 @@ class Counted {
 };
 
 // The number of Strings, Objects and Delegates alive right now. Tests read it before and after a
-// piece of work to prove that the work gave back every reference it took.
+// stretch of work to prove that the work gave back every reference it took.
 int64_t RuntimeLiveCount();
 
 namespace runtime_detail {
