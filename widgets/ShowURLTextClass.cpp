@@ -18,13 +18,10 @@ namespace {
 constexpr int32_t kOwnSlots = 6;
 constexpr int32_t kFirstOwnMember = 110;
 
+// Slots 0 to 29 hold what StaticText holds there (Label's functions, unchanged), then the six
+// handlers of the class's own.
 void WriteVirtualTable(ClassTable* cls, const ClassTable* parent) {
-    // Slots 0 to 29 hold what StaticText holds there (Label's functions, unchanged), then the six
-    // handlers of the class's own.
-    cls->vtable = RuntimeNewVtable(parent->slotCount + kOwnSlots);
-    cls->slotCount = parent->slotCount + kOwnSlots;
-    for (int32_t slot = 0; slot < parent->slotCount; ++slot)
-        cls->vtable[slot] = parent->vtable[slot];
+    InheritVtable(cls, parent->slotCount + kOwnSlots);
     const Function own[kOwnSlots] = {Fn(&Event_MouseDown),  Fn(&Event_MouseDrag),
                                      Fn(&Event_MouseUp),    Fn(&Event_Open),
                                      Fn(&Event_MouseEnter), Fn(&Event_MouseExit)};

@@ -92,15 +92,6 @@ PropertyRow StoredProperty(int32_t index, const char* name, const char* typeCode
     return row;
 }
 
-void InheritVtable(ClassTable* cls, int32_t slotCount) {
-    cls->vtable = RuntimeNewVtable(slotCount);
-    cls->slotCount = slotCount;
-    const ClassTable* parent = cls->parent;
-    for (int32_t i = 0; parent && i < parent->slotCount && i < slotCount; ++i) {
-        cls->vtable[i] = parent->vtable[i];
-    }
-}
-
 namespace PaneProperty {
 
 void SetUnit(Object* self, int32_t offset, uint8_t value) {

@@ -24,10 +24,6 @@ void SetSingle(Object* self, int32_t offset, float value);
 // generic getter, the pane-notifying setter above and the type's introspection accessors.
 PropertyRow StoredProperty(int32_t index, const char* name, const char* typeCode, int32_t offset);
 
-// Gives a class a virtual table of slotCount words that begins with a copy of its parent's;
-// the builder then writes its replacements and its new slots.
-void InheritVtable(ClassTable* cls, int32_t slotCount);
-
 namespace PaneProperty {
 // The text unit, a FontUnits value passed as one byte: 0 default, 1 pixel, 2 point, 3 inch,
 // 4 millimetre.

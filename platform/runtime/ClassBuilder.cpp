@@ -39,6 +39,15 @@ void WriteVtable(ClassTable* cls, std::initializer_list<Function> slots) {
         cls->vtable[slot++] = function;
 }
 
+void InheritVtable(ClassTable* cls, int32_t slotCount) {
+    cls->vtable = RuntimeNewVtable(slotCount);
+    cls->slotCount = slotCount;
+    const ClassTable* parent = cls->parent;
+    for (int32_t i = 0; parent && i < parent->slotCount && i < slotCount; ++i) {
+        cls->vtable[i] = parent->vtable[i];
+    }
+}
+
 void WriteMember(ClassTable* cls, const MemberRow& row) {
     CheckIndex("member entry", row.index, cls->memberCount, cls);
     MemberEntry& entry = cls->members[row.index];

@@ -40,6 +40,9 @@ struct PropertyRow {
 void WriteClassHeader(ClassTable* cls, const char* name, uint8_t kind, int32_t instanceSize);
 // Allocates the virtual table with RuntimeNewVtable and fills every slot in order.
 void WriteVtable(ClassTable* cls, std::initializer_list<Function> slots);
+// Allocates a virtual table of slotCount slots and copies the parent's functions into the slots
+// the parent has, under its numbers; the builder then writes the replacements and the new slots.
+void InheritVtable(ClassTable* cls, int32_t slotCount);
 void WriteMember(ClassTable* cls, const MemberRow& row);
 void WriteProperty(ClassTable* cls, const PropertyRow& row);
 void WriteEventName(ClassTable* cls, int32_t index, const char* name);

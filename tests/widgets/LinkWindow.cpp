@@ -71,8 +71,7 @@ ClassTable* Lookup_() {
     gTable = RuntimeNewClass(parent, parent->memberCount, 0, parent->eventCount, 0,
                              parent->propertyCount, 0);
     WriteClassHeader(gTable, "LinkWin.LinkWin", 0, parent->instanceSize);
-    gTable->vtable = parent->vtable;
-    gTable->slotCount = parent->slotCount;
+    InheritVtable(gTable, parent->slotCount);
     WriteEventHandler(gTable, 0, Fn(&Layout));
     WriteEventHandler(gTable, 1, Fn(&CreateControls));
     return gTable;
