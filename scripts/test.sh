@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, builds with warnings as errors, runs every test
-# (on a private session bus), then the fuzz targets.
+# (on a private session bus), runs them again built with the address and undefined-behaviour
+# sanitizers, then the fuzz targets.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -8,4 +9,5 @@ bash "$root/scripts/build.sh"
 build=${QUORVANT_BUILD_DIR:-$root/build}
 cd "$build"
 QT_QPA_PLATFORM=offscreen dbus-run-session -- ctest --output-on-failure -j "$(nproc)" --timeout 300
+bash "$root/scripts/sanitize.sh"
 bash "$root/scripts/fuzz.sh"
