@@ -1,0 +1,98 @@
+// Every property that a user can see takes effect on the widget the moment a blob sets it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+#include "platform/framework/Label.h"
+#include "platform/framework/Window.h"
+#include "platform/qt/ControlPanes.h"
+#include "platform/qt/QtApplication.h"
+#include "tests/framework/windows/TestWindow.h"
+
+namespace {
+
+QWidget* WidgetOf(Object* window, const char* name) {
+    Ref<String> key = String::Make(name);
+    Ref<Object> control = Window::ControlByName_(window, key.get());
+    auto* pane = dynamic_cast<QtControlPane*>(PaneOf(control.get()));
+    return pane ? pane->widget() : nullptr;
+}
+
+struct Row {
+    const char* what;
+    const char* control;
+    BlobWriter blob;
+    std::function<bool(QWidget*)> shows;
+};
+
+class PanePropertiesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QtBackend::EnsureApplication();
+        window = TestWin::Open();
+    }
+    void TearDown() override { Window::UnifiedClose_(window.get()); }
+    Ref<Object> window;
+};
+
+QLineEdit* Edit(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w);
+}
+
+TEST_F(PanePropertiesTest, EachVisiblePropertyReachesTheWidget) {
+    const Row rows[] = {
+        {"password", "Field", BlobWriter().b("Password", true),
+         [](QWidget* w) { return Edit(w)->echoMode() == QLineEdit::Password; }},
+        {"read-only", "Field", BlobWriter().b("ReadOnly", true),
+         [](QWidget* w) { return Edit(w)->isReadOnly(); }},
+        {"text limit", "Field", BlobWriter().i4("LimitText", 3),
+         [](QWidget* w) { return Edit(w)->maxLength() == 3 && Edit(w)->text() == "100"; }},
+        {"cue text", "Field", BlobWriter().s("CueText", "delay"),
+         [](QWidget* w) { return Edit(w)->placeholderText() == "delay"; }},
+        {"right aligned", "Field", BlobWriter().i4("Alignment", 3),
+         [](QWidget* w) { return (Edit(w)->alignment() & Qt::AlignRight) != 0; }},
+        {"field colours", "Field", BlobWriter().c("TextColor", 0x123456).c("BackColor", 0xFEDCBA),
+         [](QWidget* w) {
+             return w->palette().color(QPalette::Text) == QColor(0x12, 0x34, 0x56) &&
+                    w->palette().color(QPalette::Base) == QColor(0xFE, 0xDC, 0xBA);
+         }},
+        {"disabled", "Down", BlobWriter().b("Enabled", false),
+         [](QWidget* w) { return !w->isEnabled(); }},
+        {"hidden", "Up", BlobWriter().b("Visible", false),
+         [](QWidget* w) { return !w->isVisible(); }},
+        {"bold and italic", "Up", BlobWriter().b("Bold", true).b("Italic", true),
+         [](QWidget* w) { return w->font().bold() && w->font().italic(); }},
+        {"caption", "Down", BlobWriter().s("Caption", "Lower"),
+         [](QWidget* w) { return qobject_cast<QPushButton*>(w)->text() == "Lower"; }},
+        {"moved and sized", "Caption",
+         BlobWriter().i4("Left", 7).i4("Top", 9).i4("Width", 40).i4("Height", 18),
+         [](QWidget* w) { return w->geometry() == QRect(7, 9, 40, 18); }},
+        {"tool tip", "Caption", BlobWriter().s("HelpTag", "Delay in ms"),
+         [](QWidget* w) { return w->toolTip() == "Delay in ms"; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QWidget* widget = WidgetOf(window.get(), row.control);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_FALSE(row.shows(widget)) << "already so before the blob";
+        Ref<String> key = String::Make(row.control);
+        Ref<Object> control = Window::ControlByName_(window.get(), key.get());
+        SetProperties_(control.get(), row.blob.bytes);
+        EXPECT_TRUE(row.shows(widget));
+    }
+}
+
+TEST_F(PanePropertiesTest, TextSizeSetsThePointSize) {
+    Ref<String> key = String::Make("Caption");
+    Ref<Object> label = Window::ControlByName_(window.get(), key.get());
+    Label::TextUnit::Set(label.get(), 0, 0);
+    Label::TextSize::Set(label.get(), 0, 10.0f);
+    EXPECT_DOUBLE_EQ(WidgetOf(window.get(), "Caption")->font().pointSizeF(), 10.0);
+    Label::TextSize::Set(label.get(), 0, 17.5f);
+    EXPECT_DOUBLE_EQ(WidgetOf(window.get(), "Caption")->font().pointSizeF(), 17.5);
+}
+
+}  // namespace
