@@ -167,6 +167,13 @@ Object* RuntimeCheckCast(Object* obj, const ClassTable* target) {
                        std::string(target ? target->nameView() : "nil class"));
 }
 
+std::vector<ClassTable*> RuntimeAllClasses() {
+    std::vector<ClassTable*> all;
+    for (const auto& cls : Store().classes)
+        all.push_back(cls.get());
+    return all;
+}
+
 std::string_view RuntimeShortClassName(const ClassTable* cls) {
     std::string_view name = cls ? cls->nameView() : std::string_view();
     size_t dot = name.rfind('.');

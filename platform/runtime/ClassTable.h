@@ -161,5 +161,8 @@ Object* RuntimeCheckCast(Object* obj, const ClassTable* target);
 // The interface record of cls for the interface, or nullptr when cls does not implement it.
 const InterfaceRecord* RuntimeFindInterface(const ClassTable* cls, const ClassTable* interface);
 
+// Every class and interface table made so far, in the order they were made.
+std::vector<ClassTable*> RuntimeAllClasses();
+
 // The short name of a class: the part of its full name after the last ".".
 std::string_view RuntimeShortClassName(const ClassTable* cls);

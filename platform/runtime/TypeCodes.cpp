@@ -78,6 +78,24 @@ bool IsValidTypeCode(std::string_view code) {
     return ParseTypeCode(code, 0) && code.empty();
 }
 
+bool IsValidSignatureCode(std::string_view code) {
+    if (code.empty() || code.front() != '%')
+        return false;
+    code.remove_prefix(1);
+    if (code.empty())
+        return false;
+    if (code.front() != '%' && !ParseTypeCode(code, 0))
+        return false;
+    if (code.empty() || code.front() != '%')
+        return false;
+    code.remove_prefix(1);
+    while (!code.empty()) {
+        if (!ParseTypeCode(code, 0))
+            return false;
+    }
+    return true;
+}
+
 BlobEncoding BlobEncodingOf(std::string_view typeCode) {
     if (typeCode == "b")
         return BlobEncoding::Boolean;

@@ -186,6 +186,29 @@ TEST(TypeCodes, ValidityTable) {
         EXPECT_EQ(IsValidTypeCode(c.code), c.valid) << '"' << c.code << '"';
 }
 
+TEST(TypeCodes, SignatureCodes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"%%", true},
+        {"%f8%", true},
+        {"%%f8", true},
+        {"%b%i4i4", true},
+        {"%%o<PushButton>", true},
+        {"%o<TextField>%", true},
+        {"%%p", true},
+        {"%%A1o<Control>s", true},
+        {"", false},
+        {"%", false},
+        {"%f8", false},
+        {"f8%%", false},
+        {"%%%", false},
+        {"%i3%", false},
+        {"%%o<>", false},
+        {"%%i4 ", false},
+    };
+    for (auto [code, valid] : cases)
+        EXPECT_EQ(IsValidSignatureCode(code), valid) << code;
+}
+
 TEST(TypeCodes, BlobEncodings) {
     EXPECT_EQ(BlobEncodingOf("i4"), BlobEncoding::Int32);
     EXPECT_EQ(BlobEncodingOf("i4<PushButton.ButtonFrameStyle>"), BlobEncoding::Int32);
