@@ -246,3 +246,34 @@ TEST_F(LinkLabelWithoutUnderlineTest, ShowsNoUnderlineUntilEntered) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window with its link, opened, clicked and closed, gives back every object and string it
+// made: the window, the label, its strings, the bound delegate.
+TEST(LinkWindowLifetime, OpeningUsingAndClosingGivesEverythingBack) {
+    {
+        UrlCatcher warmUp;
+        Ref<Object> first = LinkWin::Open(kAddress);  // builds every class table it needs
+        Window::UnifiedClose_(first.get());
+    }
+    QCoreApplication::processEvents();
+    int64_t baseline = RuntimeLiveCount();
+    {
+        UrlCatcher catcher;
+        Ref<Object> window = LinkWin::Open(kAddress);
+        Ref<Object> label = LinkWin::Label(window.get());
+        BindAction(label.get(), &RecordAction);
+        gCatcher = &catcher;
+        QWidget* widget = LinkWin::WidgetOf(label.get());
+        QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(catcher.urls.size(), 1u);
+        label.reset();
+        Window::UnifiedClose_(window.get());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(RuntimeLiveCount(), baseline);
+}
+
+}  // namespace
