@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "platform/framework/Collections.h"
 #include "platform/framework/Control.h"
 #include "platform/framework/ControlLayout.h"
 #include "platform/framework/Interfaces.h"
+#include "platform/framework/MenuBar.h"
 #include "platform/framework/ModuleGlobals.h"
 #include "platform/framework/Pane.h"
 #include "platform/framework/PropertyRows.h"
@@ -262,16 +264,27 @@ bool UnifiedClose_(Object* self) {
         return false;
     Raise(self, kClose);
     native->closed = true;
+    // From here on the window is closed whatever a control's Close handler raises: every control
+    // is still closed, the window leaves the lists and the run learns of it (so the last window's
+    // close still ends the loop), and only then does the first exception go on to the caller.
     std::vector<WindowNative::Entry> controls;
     controls.swap(native->controls);
+    std::exception_ptr firstFailure;
     for (const auto& entry : controls) {
-        if (IsControl(entry.control.get())) {
+        if (!IsControl(entry.control.get()))
+            continue;
+        try {
             CallSlot<void(Object*)>(entry.control.get(), ::Control::kSlotClose);
+        } catch (...) {
+            if (!firstFailure)
+                firstFailure = std::current_exception();
         }
     }
     controls.clear();
     Unregister(self);
     FrameworkWindowClosed();
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
     return true;
 }
 
@@ -322,13 +335,13 @@ Ref<Object> DependencyList_(Object* self) {
     return nullptr;
 }
 
-void Constructor(Object* self) {
-    Ref<Object> protector(self);
+namespace {
+// Builds the window once: the pane, the registration, then its events in order.
+void DefaultConstructor(Object* self) {
     WindowNative* native = WindowNativeOf(self);
     if (native->pane)
         return;  // constructed once
     native->pane = NewWindowPane(self);
-    Boolean::Set(self, W::kContentsChanged, false);
     Register(self);
     Raise(self, kLayout);
     Raise(self, kCreateControls);
@@ -347,6 +360,14 @@ void Constructor(Object* self) {
     if (!native->closed && native->pane) {
         native->pane->setShown(Boolean::Get(self, W::kVisible));
     }
+}
+}  // namespace
+
+void Constructor(Object* self) {
+    Ref<Object> protector(self);
+    DefaultConstructor(self);
+    // The window is built: nothing that its handlers set while building it counts as a change.
+    Boolean::Set(self, W::kContentsChanged, false);
 }
 
 Ref<Object> TrueWindow(Object* self) {
@@ -409,6 +430,7 @@ void UpdateTabOrder_(Object* self) {
 namespace MenuBar {
 void Set(Object* self, int32_t, Object* bar) {
     WindowNativeOf(self);
+    RuntimeCheckCast(bar, ::MenuBar::Lookup_());
     Object::Set(self, W::kMenuBar, bar);
     PaneProperty::Changed(self, W::kMenuBar);
 }

@@ -106,8 +106,8 @@ void Paint_(Object* self, Object* graphics);
 bool MouseWheel_(Object* self, int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
 bool KeyDown_(Object* self, String* key);
 Ref<Object> DependencyList_(Object* self);
-// Builds the pane, clears ContentsChanged, registers the window, raises Layout, CreateControls,
-// the controls' Open, then the window's Open, once each; then shows it when Visible.
+// Builds the pane, registers the window, raises Layout, CreateControls, the controls' Open, then
+// the window's Open, once each, and shows it when Visible; then clears ContentsChanged.
 void Constructor(Object* self);
 Ref<Object> TrueWindow(Object* self);
 void FocusNext(Object* self);

@@ -31,10 +31,15 @@ class WindowWidget final : public QWidget {
   protected:
     // The user's close goes through the window's close path; CancelClose may keep it open, and
     // an exception in a handler keeps it open too (it is reported and the window stays usable).
+    // A control's Close handler that raises once the window has closed for good does not keep
+    // the widget on screen: the window has left the lists by then.
     void closeEvent(QCloseEvent* event) override {
-        bool closed = window_.isNil() || !window_.get();
-        WithLiveControl(window_,
-                        [&](Object* w) { closed = CallSlot<bool(Object*)>(w, kSlotUnifiedClose); });
+        Ref<Object> window(static_cast<Object*>(window_.get()));
+        bool closed = !window;
+        if (window) {
+            CallGuarded([&] { closed = CallSlot<bool(Object*)>(window.get(), kSlotUnifiedClose); });
+            closed = closed || WindowNativeOf(window.get())->closed;
+        }
         event->setAccepted(closed);
     }
 

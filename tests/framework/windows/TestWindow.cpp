@@ -1,5 +1,6 @@
 #include "tests/framework/windows/TestWindow.h"
 
+#include "platform/framework/ControlLayout.h"
 #include "platform/framework/Label.h"
 #include "platform/framework/PropertyRows.h"
 #include "platform/framework/PushButton.h"
@@ -56,8 +57,11 @@ void CreateControls(Object* self) {
     }
 }
 
-void OpenHandler(Object*) {
+// Open marks the window changed, as a handler that edits its contents would; building the window
+// must not count as a change.
+void OpenHandler(Object* self) {
     Log().push_back("Open");
+    Boolean::Set(self, WindowLayout::kContentsChanged, true);
 }
 void Close(Object*) {
     Log().push_back("Close");

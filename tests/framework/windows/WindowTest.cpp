@@ -10,6 +10,7 @@
 #include "platform/framework/ControlLayout.h"
 #include "platform/framework/Interfaces.h"
 #include "platform/framework/Label.h"
+#include "platform/framework/MenuBar.h"
 #include "platform/framework/Pane.h"
 #include "platform/framework/PropertyRows.h"
 #include "platform/framework/RunLoop.h"
@@ -79,6 +80,20 @@ TEST_F(WindowTest, ConstructorRaisesLayoutCreateControlsOpenOnceInOrder) {
     EXPECT_EQ(TestWin::Log().size(), 3u);
     Ref<String> name = String::Make("TestWin.TestWin");
     EXPECT_EQ(GetImplicitWindow_(name.get()).get(), window.get());
+}
+
+TEST_F(WindowTest, ContentsChangedIsClearedOnceTheWindowIsBuilt) {
+    EXPECT_FALSE(Boolean::Get(window.get(), WindowLayout::kContentsChanged));
+}
+
+TEST_F(WindowTest, MenuBarTakesOnlyAMenuBar) {
+    Ref<Object> label = Find(window.get(), "Caption");
+    EXPECT_THROW(Window::MenuBar::Set(window.get(), 0, label.get()), RaisedException);
+    EXPECT_FALSE(Window::MenuBar::Get(window.get(), 0));
+    Ref<Object> bar = RuntimeNewObject(MenuBar::Lookup_());
+    Window::MenuBar::Set(window.get(), 0, bar.get());
+    EXPECT_EQ(Window::MenuBar::Get(window.get(), 0).get(), bar.get());
+    Window::MenuBar::Set(window.get(), 0, nullptr);
 }
 
 TEST_F(WindowTest, PaneMatchesTheBlobs) {
@@ -232,6 +247,42 @@ TEST_F(WindowTest, ControlByNameFindsPaneChildrenAndNothingElse) {
     EXPECT_EQ(Find(window.get(), "GADGET").get(), gadget.get());
     EXPECT_FALSE(Find(window.get(), "missing"));
     Object::Set(gadget.get(), 24, nullptr);  // break the cycle the test made
+}
+
+// A control whose Close handler raises cannot leave the run going with no window to close: the
+// window still closes its other controls, leaves the lists and, being the last, ends the loop.
+TEST_F(WindowTest, ControlCloseThatRaisesStillEndsTheLoop) {
+    RuntimeInit();
+    Ref<Object> app = RuntimeNewObject(Application::Lookup_());
+    RuntimeRegisterAppObject_(app.get());
+    Application::AutoQuit::Set(app.get(), 0, true);
+    Ref<Object> label = Find(window.get(), "Caption");
+    Ref<Object> down = Find(window.get(), "Down");
+    label->ownEvents();
+    label->events()[2].handler = Fn(+[](Object*) { RaiseNilObjectException(); });
+    down->ownEvents();
+    down->events()[2].handler = Fn(+[](Object*) { gEvents.push_back("down closed"); });
+    QWidget* top = WidgetOf(label.get())->window();
+    QTimer::singleShot(0, top, [top] { top->close(); });
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        FrameworkQuit();
+    });
+    guard.start(10000);
+    RuntimeRun_();
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(gEvents, std::vector<std::string>{"down closed"});
+    EXPECT_FALSE(top->isVisible());
+    EXPECT_FALSE(Find(window.get(), "Down"));
+    Ref<String> className = String::Make("TestWin.TestWin");
+    EXPECT_FALSE(GetImplicitWindow_(className.get()));
+    label.reset();
+    down.reset();
+    app.reset();
+    RuntimeExit();
 }
 
 TEST_F(WindowTest, UserCloseClosesControlsDropsTableAndAutoQuitEndsTheLoop) {
