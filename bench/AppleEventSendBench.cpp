@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <map>
 
-#include "eyetv/EyeTVEvents.h"
 #include "platform/appleevents/BusNames.h"
 #include "platform/appleevents/Event.h"
 #include "platform/appleevents/WireCodec.h"
 #include "platform/framework/AppleEvent.h"
+#include "window/MainWin.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include "eyetv/EyeTVEvents.h"
+#include "window/MainWin.h"
 
 #include "platform/framework/AppleEvent.h"
 #include "platform/framework/AppleEventObjectSpecifier.h"
+#include "platform/runtime/Runtime.h"
 
 namespace {
 

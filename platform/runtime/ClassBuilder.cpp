@@ -61,6 +61,24 @@ void WriteMember(ClassTable* cls, const MemberRow& row) {
     FillScope(records, row.scope, row.hidden);
 }
 
+void WriteMethods(ClassTable* cls, std::initializer_list<MethodSlotRow> rows) {
+    static const char* const kScopeNames[] = {"Public", "Private", "Protected"};
+    for (const MethodSlotRow& row : rows) {
+        if (row.slot != kNoSlot) {
+            CheckIndex("virtual slot", row.slot, cls->slotCount, cls);
+            cls->vtable[row.slot] = row.function;
+        }
+        WriteMember(cls, {.index = row.entry,
+                          .name = row.name,
+                          .flags = row.scope == Scope::Public ? kMemberPublic : 0,
+                          .scope = kScopeNames[static_cast<int>(row.scope)],
+                          .hidden = row.hidden,
+                          .signature = row.signature,
+                          .function = row.function,
+                          .invoke = row.invoke});
+    }
+}
+
 void WriteProperty(ClassTable* cls, const PropertyRow& row) {
     CheckIndex("property entry", row.index, cls->propertyCount, cls);
     PropertyEntry& entry = cls->properties[row.index];
@@ -101,15 +119,19 @@ void WriteClassAttribute(ClassTable* cls, int32_t index, const char* name, const
 Function* WriteInterfaceRecord(ClassTable* cls, int32_t index, ClassTable* interface,
                                std::initializer_list<Function> functions) {
     CheckIndex("interface record", index, cls->interfaceCount, cls);
-    InterfaceRecord& record = cls->interfaces[index];
+    return FillInterfaceRecord(&cls->interfaces[index], interface, functions);
+}
+
+Function* FillInterfaceRecord(InterfaceRecord* record, ClassTable* interface,
+                              std::initializer_list<Function> functions) {
     int32_t count = static_cast<int32_t>(functions.size());
-    record.interface = interface;
-    record.slotCount = count;
-    record.functions = RuntimeNewVtable(count);
+    record->interface = interface;
+    record->slotCount = count;
+    record->functions = RuntimeNewVtable(count);
     int32_t slot = 0;
     for (Function function : functions)
-        record.functions[slot++] = function;
-    return record.functions;
+        record->functions[slot++] = function;
+    return record->functions;
 }
 
 ClassTable* NewInterfaceClass(const char* name, bool hidden) {

@@ -36,6 +36,28 @@ struct PropertyRow {
     IntrospectionSetter introspectionSetter = nullptr;
 };
 
+// A method of a class's own, written by one row: its virtual slot, when it has one, and its member
+// entry together, so the two can never disagree. A public method carries the member flag Public;
+// the "__Scope" record names the scope, and a hidden method gets the "Hidden" record after it.
+enum class Scope { Public, Private, Protected };
+constexpr int32_t kNoSlot = -1;
+constexpr bool kHidden = true;
+constexpr bool kListed = false;
+
+struct MethodSlotRow {
+    int32_t slot;   // kNoSlot for a method that is no virtual method
+    int32_t entry;  // the member entry's number (its byte offset is entry * 28)
+    const char* name;
+    Scope scope;
+    bool hidden;
+    const char* signature;
+    Function function;
+    InvokeThunk invoke;
+};
+
+// Writes every row; a slot or entry outside the class's tables raises a RuntimeException.
+void WriteMethods(ClassTable* cls, std::initializer_list<MethodSlotRow> rows);
+
 // Name, kind byte and instance size (the size is not written for an interface).
 void WriteClassHeader(ClassTable* cls, const char* name, uint8_t kind, int32_t instanceSize);
 // Allocates the virtual table with RuntimeNewVtable and fills every slot in order.
@@ -54,6 +76,9 @@ void WriteClassAttribute(ClassTable* cls, int32_t index, const char* name, const
 // table from RuntimeNewVtable holding the functions in slot order. Returns that table.
 Function* WriteInterfaceRecord(ClassTable* cls, int32_t index, ClassTable* interface,
                                std::initializer_list<Function> functions);
+// The same for a record whose address a class's interface builder receives.
+Function* FillInterfaceRecord(InterfaceRecord* record, ClassTable* interface,
+                              std::initializer_list<Function> functions);
 // An interface's own class table: name, kind byte 1 and, when hidden, the class attribute
 // "Hidden" (the class must have been made with one class-attribute record for it).
 ClassTable* NewInterfaceClass(const char* name, bool hidden);

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "eyetv/EyeTVEvents.h"
 #include "platform/framework/AppleEvent.h"
 #include "platform/framework/AppleEventObjectSpecifier.h"
 #include "tests/appleevents/TestBus.h"
+#include "window/MainWin.h"
 
 namespace {
 

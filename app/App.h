@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/framework/Application.h"
+#include "platform/runtime/ClassTable.h"
+
+class Object;
+
+// The application class: an Application that adds nothing but setting AutoQuit when it opens,
+// so that closing the only window ends the run.
+namespace App {
+
+constexpr int32_t kInstanceSize = Application::kInstanceSize;  // no field of its own
+constexpr int32_t kSlotCount = 19;
+constexpr int32_t kMemberCount = 49;
+constexpr int32_t kInterfaceCount = 0;
+constexpr int32_t kEventCount = 10;
+constexpr int32_t kPropertyCount = 19;
+constexpr int32_t kClassAttributeCount = 0;
+
+constexpr int32_t kEventOpenSlot = 17;
+constexpr int32_t kConstructorSlot = 18;
+
+// The class table; nil until the builder runs, then never changed.
+extern ClassTable* ctbl_;
+ClassTable* Lookup_();
+void ctblinit_();
+
+// The handler of the application's Open: sets AutoQuit and nothing else.
+void Event_Open(Object* self);
+// Does nothing: the application needs no construction of its own.
+void Constructor(Object* self);
+
+}  // namespace App

@@ -1,2 +1,0 @@
-// The version the application reports about itself.
-extern const char* const kQuorvantVersion = "1.0";
