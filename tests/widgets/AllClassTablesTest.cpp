@@ -1,22 +1,18 @@
-// Every class table that the framework and the link label build is well formed: names, codes and
-// counts that the rest of the system can rely on without checking them again.
+// Every class table that start-up builds, the framework's and the system's, is well formed: names,
+// codes and counts that the rest of the system can rely on without checking them again.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "platform/framework/FrameworkClasses.h"
+#include "app/Startup.h"
 #include "platform/runtime/Runtime.h"
-#include "widgets/ShowURLText.h"
 
 namespace {
 
 class AllClassTablesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        FrameworkInitializeClasses();
-        ShowURLText::Lookup_();
-    }
+    void SetUp() override { ModuleInitialize(); }
 };
 
 TEST_F(AllClassTablesTest, EveryEntryIsWellFormed) {

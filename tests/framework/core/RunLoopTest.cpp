@@ -10,6 +10,7 @@
 #include "platform/framework/ModuleGlobals.h"
 #include "platform/framework/RunLoop.h"
 #include "platform/qt/QtApplication.h"
+#include "tests/support/LoopGuard.h"
 
 namespace {
 
@@ -35,16 +36,9 @@ class RunLoopTest : public ::testing::Test {
     }
     // Runs the loop with a guard that ends it after `ms`; true when the guard had to end it.
     bool runGuarded(int ms) {
-        bool guardFired = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] {
-            guardFired = true;
-            FrameworkQuit();
-        });
-        guard.start(ms);
+        LoopGuard guard(ms);
         RuntimeRun_();
-        return guardFired;
+        return guard.timedOut();
     }
     Ref<Object> registerApp() {
         Ref<Object> app = RuntimeNewObject(TestAppClass());

@@ -18,6 +18,7 @@
 #include "platform/framework/Window.h"
 #include "platform/qt/ControlPanes.h"
 #include "tests/framework/windows/TestWindow.h"
+#include "tests/support/LoopGuard.h"
 
 namespace {
 
@@ -264,16 +265,9 @@ TEST_F(WindowTest, ControlCloseThatRaisesStillEndsTheLoop) {
     down->events()[2].handler = Fn(+[](Object*) { gEvents.push_back("down closed"); });
     QWidget* top = WidgetOf(label.get())->window();
     QTimer::singleShot(0, top, [top] { top->close(); });
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timedOut = true;
-        FrameworkQuit();
-    });
-    guard.start(10000);
+    LoopGuard guard;
     RuntimeRun_();
-    EXPECT_FALSE(timedOut);
+    EXPECT_FALSE(guard.timedOut());
     EXPECT_EQ(gEvents, std::vector<std::string>{"down closed"});
     EXPECT_FALSE(top->isVisible());
     EXPECT_FALSE(Find(window.get(), "Down"));
@@ -295,16 +289,9 @@ TEST_F(WindowTest, UserCloseClosesControlsDropsTableAndAutoQuitEndsTheLoop) {
     label->events()[2].handler = Fn(+[](Object*) { gEvents.push_back("label closed"); });
     QWidget* top = WidgetOf(label.get())->window();
     QTimer::singleShot(0, top, [top] { top->close(); });
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timedOut = true;
-        FrameworkQuit();
-    });
-    guard.start(10000);
+    LoopGuard guard;
     RuntimeRun_();
-    EXPECT_FALSE(timedOut);
+    EXPECT_FALSE(guard.timedOut());
     EXPECT_EQ(gEvents, std::vector<std::string>{"label closed"});
     EXPECT_EQ(TestWin::Log().back(), "Close");
     EXPECT_FALSE(Find(window.get(), "Caption"));

@@ -1,0 +1,185 @@
+// The road from start-up to exit, run in this process as the executable runs it.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/Startup.h"
+#include "platform/framework/Collections.h"
+#include "platform/framework/Control.h"
+#include "platform/framework/ModuleGlobals.h"
+#include "platform/framework/RunLoop.h"
+#include "platform/qt/QtApplication.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/appleevents/TestBus.h"
+#include "tests/support/LoopGuard.h"
+#include "window/MainWin.h"
+#include "window/Timer1.h"
+
+namespace {
+
+std::vector<std::string> gSteps;
+
+// Puts a recorder in a class-table word for the length of a test, and the original back after.
+template <class Word>
+class Patch {
+  public:
+    Patch(Word& word, Word recorder) : word_(word), original_(word) { word_ = recorder; }
+    ~Patch() { word_ = original_; }
+
+  private:
+    Word& word_;
+    Word original_;
+};
+
+bool AppRegistered() {
+    return FrameworkApplicationObject() != nullptr;
+}
+
+Object* AppMenuBar() {
+    Object* app = FrameworkApplicationObject();
+    return app ? Application::MenuBar::Get(app, 0).get() : nullptr;
+}
+
+class StartupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QtBackend::EnsureApplication();
+        gSteps.clear();
+        RuntimeInit();
+        ModuleInitialize();
+    }
+    void TearDown() override {
+        ModuleFinalize();
+        RuntimeExit();
+    }
+};
+
+// The application object is constructed, then given the shared menu bar (made here, before any
+// window), then registered; the main window comes after, once.
+TEST_F(StartupTest, ApplicationThenMenuBarThenRegistrationThenTheWindow) {
+    Patch<Function> appConstructor(App::Lookup_()->vtable[App::kConstructorSlot], Fn(+[](Object*) {
+                                       gSteps.push_back(std::string("app constructed") +
+                                                        (AppRegistered() ? ", registered" : ""));
+                                   }));
+    Patch<Function> barConstructor(
+        MenuBar1::Lookup_()->vtable[MenuBar1::kConstructorSlot], Fn(+[](Object*) {
+            gSteps.push_back(std::string("menu bar made") +
+                             (AppRegistered() ? ", app registered" : ""));
+        }));
+    static Function layout = MainWin::Lookup_()->events[Window::kLayout].handler;
+    Patch<Function> windowLayout(
+        MainWin::Lookup_()->events[Window::kLayout].handler, Fn(+[](Object* w) {
+            bool shared = AppMenuBar() && AppMenuBar() == MenuBar1::implicitInstance_;
+            gSteps.push_back(std::string("window layout") +
+                             (AppRegistered() ? ", app registered" : "") +
+                             (shared ? ", app has the shared bar" : ""));
+            reinterpret_cast<void (*)(Object*)>(layout)(w);
+        }));
+    Startup_();
+    EXPECT_EQ(gSteps,
+              (std::vector<std::string>{"app constructed", "menu bar made",
+                                        "window layout, app registered, app has the shared bar"}));
+    EXPECT_EQ(RuntimePluginEntrypointCount(), 0);
+    EXPECT_EQ(Application::MenuHandlerCount(FrameworkApplicationObject()), 0);
+    // The accessor now finds that window and makes no other.
+    Ref<Object> window = MainWin::MainWin();
+    EXPECT_EQ(gSteps.size(), 3u);
+    EXPECT_EQ(ObjectArray::Count(WindowSupport::Windows), 1);
+    EXPECT_EQ(Window::MenuBar::Get(window.get(), 0).get(), MenuBar1::implicitInstance_);
+    CallSlot<bool(Object*)>(window.get(), Window::kSlotUnifiedClose);
+}
+
+TEST_F(StartupTest, OpeningTheApplicationSetsAutoQuitAndNothingElse) {
+    NewAppInstance_();
+    Object* app = FrameworkApplicationObject();
+    ASSERT_TRUE(app);
+    EXPECT_FALSE(Application::AutoQuit::Get(app, 0));
+    int64_t live = RuntimeLiveCount();
+    QtBackend::ProcessEvents(100, false);  // the framework raises Open from the loop
+    EXPECT_TRUE(Application::AutoQuit::Get(app, 0));
+    EXPECT_EQ(RuntimeLiveCount(), live);
+}
+
+// Finalisation drops the shared menu bar after the framework's six globals.
+TEST_F(StartupTest, FinalisationReleasesTheMenuBarLast) {
+    Ref<Object> bar = MenuBar1::MenuBar1();
+    EXPECT_EQ(bar.get(), MenuBar1::MenuBar1().get());
+    EXPECT_EQ(bar->refCount(), 2);  // the global's and this test's
+    static bool frameworkGlobalsClearedFirst = false;
+    Patch<ObjectRoutine> exit(
+        MenuBar1::Lookup_()->exit, +[](Object*) {
+            frameworkGlobalsClearedFirst =
+                !WindowSupport::Windows && !WindowSupport::mDirtyWindows && !mImplicitWindowList_ &&
+                !IntrospectionMaps::mArrayMap && !IntrospectionMaps::sClassRefMap &&
+                !IntrospectionMaps::sClassFQNToRefMap;
+        });
+    bar.reset();
+    ModuleFinalize();
+    EXPECT_TRUE(frameworkGlobalsClearedFirst);
+    EXPECT_EQ(MenuBar1::implicitInstance_, nullptr);
+}
+
+// An exception out of the framework's initialisation: the loop is never entered, the very object
+// is handed off, finalisation runs and the exit status says the run failed.
+TEST_F(StartupTest, AnExceptionOutOfStartUpIsHandedOffAndTheRunFinalises) {
+    static Object* raised = nullptr;
+    Patch<Function> layout(MainWin::Lookup_()->events[Window::kLayout].handler, Fn(+[](Object*) {
+                               Ref<Object> exception = RuntimeNewException(
+                                   NilObjectException::Lookup_(), "no menu bar today");
+                               raised = exception.get();
+                               RuntimeRaiseException(exception.get());
+                           }));
+    testing::internal::CaptureStderr();
+    Main_();
+    std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("NilObjectException: no menu bar today"), std::string::npos)
+        << reported;
+    EXPECT_NE(raised, nullptr);
+    ModuleFinalize();
+    EXPECT_EQ(RuntimeExit(), 1);
+    RuntimeInit();  // for TearDown
+}
+
+// The whole run: the window opens, the timer sends, the user closes the window; the controls
+// close, the timer goes with the control table, the loop ends, and once finalised the run has
+// given back every object and string it made.
+TEST_F(StartupTest, AClosedWindowEndsTheRunAndEverythingIsGivenBack) {
+    ModuleFinalize();  // the class tables stay; the module globals go
+    int64_t before = RuntimeLiveCount();
+    RuntimeInit();
+    ModuleInitialize();
+
+    static std::vector<std::string> closed;
+    closed.clear();
+    static WeakHandle timer;
+    Patch<Function> afterOpen(MainWin::Lookup_()->events[Window::kOpen].handler, Fn(+[](Object* w) {
+                                  reinterpret_cast<void (*)(Object*)>(
+                                      MainWin::Lookup_()->vtable[MainWin::kEventOpenSlot])(w);
+                                  Ref<Object> label = MainWin::Controls::StaticText1(w);
+                                  label->ownEvents()[2].handler =
+                                      Fn(+[](Object*) { closed.push_back("StaticText1"); });
+                                  timer = WeakHandle(MainWin::Controls::Timer1(w).get());
+                              }));
+    // Main_ runs Startup_ and then the loop; a timer closes the window once it is up.
+    QTimer::singleShot(300, [] {
+        Ref<String> key = String::Make("MainWin.MainWin");
+        if (Ref<Object> window = GetImplicitWindow_(key.get()))
+            CallSlot<void(Object*)>(window.get(), 4);
+    });
+    LoopGuard guard;
+    Main_();
+    EXPECT_FALSE(guard.timedOut());
+    EXPECT_EQ(closed, std::vector<std::string>{"StaticText1"});
+    EXPECT_EQ(timer.get(), nullptr) << "the timer outlived the window's control table";
+    ModuleFinalize();
+    EXPECT_EQ(RuntimeExit(), 0);
+    EXPECT_EQ(RuntimeLiveCount(), before);
+    RuntimeInit();
+    ModuleInitialize();
+}
+
+}  // namespace

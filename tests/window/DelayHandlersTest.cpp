@@ -1,0 +1,125 @@
+// The delay handlers on a real main window: opening, the two buttons, typing and the ticks.
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "platform/framework/Timer.h"
+#include "platform/qt/QtApplication.h"
+#include "tests/appleevents/TestBus.h"
+#include "tests/window/MainWindowFixture.h"
+#include "window/MainWin.h"
+
+namespace {
+
+class DelayHandlersTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        openWindow();
+    }
+};
+
+TEST_F(DelayHandlersTest, OpenStoresTheInitialTextAndPutsTheCaretAtTheEnd) {
+    EXPECT_EQ(fieldText(), "100");
+    EXPECT_EQ(delay(), 100);
+    EXPECT_EQ(caret(), 3);
+}
+
+struct Presses {
+    const char* name;
+    const char* button;
+    std::vector<std::pair<std::string, int32_t>> after;  // field text and delay after each press
+};
+
+void PrintTo(const Presses& presses, std::ostream* out) {
+    *out << presses.name;
+}
+
+class ButtonTest : public DelayHandlersTest, public ::testing::WithParamInterface<Presses> {};
+
+// Each press writes the stepped value with the pattern "-#", puts the caret at the end and stores
+// what the field then shows. Each button reaches its own handler, though both are bound through
+// the same forwarding routine.
+TEST_P(ButtonTest, StepsTheFieldAndStoresWhatItShows) {
+    for (const auto& [text, value] : GetParam().after) {
+        click(GetParam().button);
+        EXPECT_EQ(fieldText(), text);
+        EXPECT_EQ(delay(), value);
+        EXPECT_EQ(caret(), static_cast<int32_t>(text.size()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromTheInitial100, ButtonTest,
+    ::testing::Values(
+        Presses{"IncreaseOnce", "increaseButton", {{"150", 150}}},
+        Presses{"DecreasePastZero", "decreaseButton", {{"50", 50}, {"0", 0}, {"-50", -50}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Typed {
+    const char* name;
+    std::string text;
+    int32_t stored;
+    const char* afterIncrease;  // the field after a press of Increase on that text
+    int32_t storedAfterIncrease;
+};
+
+void PrintTo(const Typed& typed, std::ostream* out) {
+    *out << '"' << typed.text << '"';
+}
+
+class TypingTest : public DelayHandlersTest, public ::testing::WithParamInterface<Typed> {};
+
+// Typing stores at once, whatever the text; a press then replaces it with a whole number, and the
+// delay is that number as far as an Int32 holds it.
+TEST_P(TypingTest, StoresWhatTheTextParsesTo) {
+    type(GetParam().text);
+    EXPECT_EQ(fieldText(), GetParam().text);
+    EXPECT_EQ(delay(), GetParam().stored);
+    click("increaseButton");
+    EXPECT_EQ(fieldText(), GetParam().afterIncrease);
+    EXPECT_EQ(delay(), GetParam().storedAfterIncrease);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypingTest,
+    ::testing::Values(Typed{"Fraction", "12.5", 12, "63", 63}, Typed{"Letters", "abc", 0, "50", 50},
+                      Typed{"Empty", "", 0, "50", 50},
+                      Typed{"BeyondInt32", "99999999999", INT32_MAX, "100000000049", INT32_MAX}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TickTest : public DelayHandlersTest {
+  protected:
+    void SetUp() override {
+        QtBackend::EnsureApplication();  // before the bus helper makes a bare core application
+        REQUIRE_TEST_BUS();
+        DelayHandlersTest::SetUp();
+        ASSERT_TRUE(
+            receiver.startServing(ProgramPath("ae_test_receiver"),
+                                  {QStringLiteral("--name"),
+                                   QStringLiteral("org.appframework.AppleEvents.app_45795456")}))
+            << receiver.errorText();
+    }
+    // One expiry of the window's timer, as the event loop delivers it: Timer._CallAction.
+    std::optional<double> tick() {
+        Ref<Object> timer = MainWin::Controls::Timer1(window.get());
+        CallSlot<void(Object*)>(timer.get(), 3);
+        return SentSeconds(receiver.readLine());
+    }
+    Child receiver;
+};
+
+TEST_F(TickTest, EachTickSendsTheDelayInSecondsChangedOrNot) {
+    EXPECT_EQ(tick(), 0.1);
+    EXPECT_EQ(tick(), 0.1);
+    click("increaseButton");
+    EXPECT_EQ(tick(), 0.15);
+    for (int i = 0; i < 4; ++i)
+        click("decreaseButton");
+    EXPECT_EQ(fieldText(), "-50");
+    EXPECT_EQ(tick(), -0.05);
+    type("1234");
+    EXPECT_EQ(tick(), 1.234);
+}
+
+}  // namespace
