@@ -113,6 +113,49 @@ TEST_F(Objects, ObjectFieldKeepsItsTargetAliveUntilCleared) {
     EXPECT_EQ(Object::Get(holder.get(), TestBase::kLink).get(), nullptr);
 }
 
+// Storing into a field the object that it already holds, when the field's reference is the only
+// one: a store that dropped the old reference before taking the new one would destroy the object
+// and leave the field naming nothing. Each counted store of a field is a row.
+TEST_F(Objects, StoringTheHeldObjectAgainKeepsItAliveAndInTheField) {
+    struct Store {
+        const char* what;
+        void (*store)(Object* holder, Object* value);
+    };
+    const Store stores[] = {
+        {"Object.Set", [](Object* h, Object* v) { Object::Set(h, TestBase::kLink, v); }},
+        {"RuntimeLockUnlockObjects then the field written",
+         [](Object* h, Object* v) {
+             Object* old = RuntimeObjectFromHandle(h->field<uint32_t>(TestBase::kLink));
+             RuntimeLockUnlockObjects(v, old);
+             h->setField<uint32_t>(TestBase::kLink, v->handle());
+         }},
+    };
+    for (const Store& row : stores) {
+        SCOPED_TRACE(row.what);
+        Ref<Object> holder = RuntimeNewObject(TestBase::Lookup_());
+        Object::Set(holder.get(), TestBase::kLink, RuntimeNewObject(TestStranger::Lookup_()).get());
+        Object* held = Object::Get(holder.get(), TestBase::kLink).get();  // the field's reference
+        ASSERT_EQ(held->refCount(), 1);
+        WeakHandle weak(held);
+        row.store(holder.get(), held);
+        ASSERT_EQ(weak.get(), held) << "the store destroyed the object it was given";
+        EXPECT_EQ(held->refCount(), 1);
+        EXPECT_EQ(Object::Get(holder.get(), TestBase::kLink).get(), held);
+    }
+}
+
+TEST_F(Objects, StoringTheHeldStringAgainKeepsItAliveAndInTheField) {
+    Ref<Object> holder = RuntimeNewObject(TestBase::Lookup_());
+    String::Set(holder.get(), TestBase::kTitle, String::Make("only the field holds me").get());
+    String* held = String::Get(holder.get(), TestBase::kTitle).get();
+    ASSERT_EQ(held->refCount(), 1);
+    WeakHandle weak(held);
+    String::Set(holder.get(), TestBase::kTitle, held);
+    ASSERT_EQ(weak.get(), held);
+    EXPECT_EQ(held->refCount(), 1);
+    EXPECT_EQ(String::Get(holder.get(), TestBase::kTitle)->str(), "only the field holds me");
+}
+
 TEST_F(Objects, ExitRoutineThatRaisesIsReportedAndTeardownGoesOn) {
     static std::vector<std::string> reported;
     reported.clear();

@@ -169,6 +169,28 @@ TEST_F(RunLoopTest, ApplicationMenuBarIsACountedStore) {
     EXPECT_EQ(bar->refCount(), before);
 }
 
+// Application.MenuBar.Set and a module global, each given the object that it alone already holds,
+// keep that object alive and stored.
+TEST_F(RunLoopTest, StoringTheHeldObjectAgainKeepsIt) {
+    Ref<Object> app = RuntimeNewObject(TestAppClass());
+    Application::MenuBar::Set(app.get(), 0, RuntimeNewObject(MenuBar::Lookup_()).get());
+    Object* bar = Application::MenuBar::Get(app.get(), 0).get();  // the field's reference
+    ASSERT_EQ(bar->refCount(), 1);
+    WeakHandle weakBar(bar);
+    Application::MenuBar::Set(app.get(), 0, bar);
+    ASSERT_EQ(weakBar.get(), bar) << "the menu bar was destroyed by its own store";
+    EXPECT_EQ(Application::MenuBar::Get(app.get(), 0).get(), bar);
+    EXPECT_EQ(bar->refCount(), 1);
+
+    Object* list = WindowSupport::Windows;
+    ASSERT_EQ(list->refCount(), 1);
+    WeakHandle weakList(list);
+    SetModuleGlobal(WindowSupport::Windows, list);
+    ASSERT_EQ(weakList.get(), list) << "the window list was destroyed by its own store";
+    EXPECT_EQ(WindowSupport::Windows, list);
+    EXPECT_EQ(list->refCount(), 1);
+}
+
 TEST_F(RunLoopTest, FinalisationClearsEveryModuleGlobal) {
     Dictionary::Lookup_();  // its table's strings live for the whole process
     int64_t live = RuntimeLiveCount();

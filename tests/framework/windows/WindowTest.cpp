@@ -12,6 +12,7 @@
 #include "platform/framework/ControlLayout.h"
 #include "platform/framework/Interfaces.h"
 #include "platform/framework/Label.h"
+#include "platform/framework/MenuBar.h"
 #include "platform/framework/Pane.h"
 #include "platform/framework/PropertyRows.h"
 #include "platform/framework/RunLoop.h"
@@ -234,6 +235,18 @@ TEST_F(WindowTest, ControlByNameFindsPaneChildrenAndNothingElse) {
     EXPECT_EQ(Find(window.get(), "GADGET").get(), gadget.get());
     EXPECT_FALSE(Find(window.get(), "missing"));
     Object::Set(gadget.get(), 24, nullptr);  // break the cycle the test made
+}
+
+// Window.MenuBar.Set given the bar that the window alone already holds keeps it alive and stored.
+TEST_F(WindowTest, StoringTheHeldMenuBarAgainKeepsIt) {
+    Window::MenuBar::Set(window.get(), 0, RuntimeNewObject(::MenuBar::Lookup_()).get());
+    Object* bar = Window::MenuBar::Get(window.get(), 0).get();  // the field's reference
+    ASSERT_EQ(bar->refCount(), 1);
+    WeakHandle weak(bar);
+    Window::MenuBar::Set(window.get(), 0, bar);
+    ASSERT_EQ(weak.get(), bar) << "the menu bar was destroyed by its own store";
+    EXPECT_EQ(Window::MenuBar::Get(window.get(), 0).get(), bar);
+    EXPECT_EQ(bar->refCount(), 1);
 }
 
 constexpr int32_t kControlCloseEvent = 2;  // every control's event 2 is "Close"
