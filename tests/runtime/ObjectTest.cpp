@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/runtime/SelfStore.h"
 #include "tests/runtime/TestClasses.h"
 
 namespace {
@@ -113,34 +114,27 @@ TEST_F(Objects, ObjectFieldKeepsItsTargetAliveUntilCleared) {
     EXPECT_EQ(Object::Get(holder.get(), TestBase::kLink).get(), nullptr);
 }
 
-// Storing into a field the object that it already holds, when the field's reference is the only
-// one: a store that dropped the old reference before taking the new one would destroy the object
-// and leave the field naming nothing. Each counted store of a field is a row.
+// Each counted store of an object field, given the object that the field alone already holds.
 TEST_F(Objects, StoringTheHeldObjectAgainKeepsItAliveAndInTheField) {
-    struct Store {
-        const char* what;
-        void (*store)(Object* holder, Object* value);
-    };
-    const Store stores[] = {
-        {"Object.Set", [](Object* h, Object* v) { Object::Set(h, TestBase::kLink, v); }},
-        {"RuntimeLockUnlockObjects then the field written",
-         [](Object* h, Object* v) {
-             Object* old = RuntimeObjectFromHandle(h->field<uint32_t>(TestBase::kLink));
-             RuntimeLockUnlockObjects(v, old);
-             h->setField<uint32_t>(TestBase::kLink, v->handle());
-         }},
-    };
-    for (const Store& row : stores) {
-        SCOPED_TRACE(row.what);
-        Ref<Object> holder = RuntimeNewObject(TestBase::Lookup_());
-        Object::Set(holder.get(), TestBase::kLink, RuntimeNewObject(TestStranger::Lookup_()).get());
-        Object* held = Object::Get(holder.get(), TestBase::kLink).get();  // the field's reference
-        ASSERT_EQ(held->refCount(), 1);
-        WeakHandle weak(held);
-        row.store(holder.get(), held);
-        ASSERT_EQ(weak.get(), held) << "the store destroyed the object it was given";
-        EXPECT_EQ(held->refCount(), 1);
-        EXPECT_EQ(Object::Get(holder.get(), TestBase::kLink).get(), held);
+    Ref<Object> holder = RuntimeNewObject(TestBase::Lookup_());
+    auto load = [&] { return Object::Get(holder.get(), TestBase::kLink); };
+    {
+        SCOPED_TRACE("Object.Set");
+        ExpectStoringTheHeldObjectAgainKeepsIt(
+            RuntimeNewObject(TestStranger::Lookup_()),
+            [&](Object* value) { Object::Set(holder.get(), TestBase::kLink, value); }, load);
+    }
+    {
+        SCOPED_TRACE("RuntimeLockUnlockObjects, then the field written");
+        ExpectStoringTheHeldObjectAgainKeepsIt(
+            RuntimeNewObject(TestStranger::Lookup_()),
+            [&](Object* value) {
+                // The old value as the field names it, with no reference of the test's own.
+                Object* old = RuntimeObjectFromHandle(holder->field<uint32_t>(TestBase::kLink));
+                RuntimeLockUnlockObjects(value, old);
+                holder->setField<uint32_t>(TestBase::kLink, value->handle());
+            },
+            load);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/framework/ModuleGlobals.h"
 #include "platform/framework/RunLoop.h"
 #include "platform/qt/QtApplication.h"
+#include "tests/runtime/SelfStore.h"
 
 namespace {
 
@@ -169,26 +170,22 @@ TEST_F(RunLoopTest, ApplicationMenuBarIsACountedStore) {
     EXPECT_EQ(bar->refCount(), before);
 }
 
-// Application.MenuBar.Set and a module global, each given the object that it alone already holds,
-// keep that object alive and stored.
+// Application.MenuBar.Set and a module global, each given the object that it alone holds.
 TEST_F(RunLoopTest, StoringTheHeldObjectAgainKeepsIt) {
     Ref<Object> app = RuntimeNewObject(TestAppClass());
-    Application::MenuBar::Set(app.get(), 0, RuntimeNewObject(MenuBar::Lookup_()).get());
-    Object* bar = Application::MenuBar::Get(app.get(), 0).get();  // the field's reference
-    ASSERT_EQ(bar->refCount(), 1);
-    WeakHandle weakBar(bar);
-    Application::MenuBar::Set(app.get(), 0, bar);
-    ASSERT_EQ(weakBar.get(), bar) << "the menu bar was destroyed by its own store";
-    EXPECT_EQ(Application::MenuBar::Get(app.get(), 0).get(), bar);
-    EXPECT_EQ(bar->refCount(), 1);
-
-    Object* list = WindowSupport::Windows;
-    ASSERT_EQ(list->refCount(), 1);
-    WeakHandle weakList(list);
-    SetModuleGlobal(WindowSupport::Windows, list);
-    ASSERT_EQ(weakList.get(), list) << "the window list was destroyed by its own store";
-    EXPECT_EQ(WindowSupport::Windows, list);
-    EXPECT_EQ(list->refCount(), 1);
+    {
+        SCOPED_TRACE("Application.MenuBar.Set");
+        ExpectStoringTheHeldObjectAgainKeepsIt(
+            RuntimeNewObject(MenuBar::Lookup_()),
+            [&](Object* bar) { Application::MenuBar::Set(app.get(), 0, bar); },
+            [&] { return Application::MenuBar::Get(app.get(), 0); });
+    }
+    {
+        SCOPED_TRACE("SetModuleGlobal");
+        ExpectStoringTheHeldObjectAgainKeepsIt(
+            ObjectArray::New(), [](Object* list) { SetModuleGlobal(WindowSupport::Windows, list); },
+            [] { return Ref<Object>(WindowSupport::Windows); });
+    }
 }
 
 TEST_F(RunLoopTest, FinalisationClearsEveryModuleGlobal) {

@@ -20,6 +20,7 @@
 #include "platform/framework/Window.h"
 #include "platform/qt/ControlPanes.h"
 #include "tests/framework/windows/TestWindow.h"
+#include "tests/runtime/SelfStore.h"
 
 namespace {
 
@@ -237,16 +238,11 @@ TEST_F(WindowTest, ControlByNameFindsPaneChildrenAndNothingElse) {
     Object::Set(gadget.get(), 24, nullptr);  // break the cycle the test made
 }
 
-// Window.MenuBar.Set given the bar that the window alone already holds keeps it alive and stored.
 TEST_F(WindowTest, StoringTheHeldMenuBarAgainKeepsIt) {
-    Window::MenuBar::Set(window.get(), 0, RuntimeNewObject(::MenuBar::Lookup_()).get());
-    Object* bar = Window::MenuBar::Get(window.get(), 0).get();  // the field's reference
-    ASSERT_EQ(bar->refCount(), 1);
-    WeakHandle weak(bar);
-    Window::MenuBar::Set(window.get(), 0, bar);
-    ASSERT_EQ(weak.get(), bar) << "the menu bar was destroyed by its own store";
-    EXPECT_EQ(Window::MenuBar::Get(window.get(), 0).get(), bar);
-    EXPECT_EQ(bar->refCount(), 1);
+    ExpectStoringTheHeldObjectAgainKeepsIt(
+        RuntimeNewObject(::MenuBar::Lookup_()),
+        [&](Object* bar) { Window::MenuBar::Set(window.get(), 0, bar); },
+        [&] { return Window::MenuBar::Get(window.get(), 0); });
 }
 
 constexpr int32_t kControlCloseEvent = 2;  // every control's event 2 is "Close"
