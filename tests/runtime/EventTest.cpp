@@ -116,6 +116,35 @@ TEST_F(Events, DelegateWhoseTargetIsGoneRaisesAndCallsNothing) {
     EXPECT_EQ(delegate->target(), nullptr);
 }
 
+// A method that never touches its target, so that a call with a dead or wrong target would pass
+// unnoticed but for the count.
+int gRecordedCalls = 0;
+void RecordCall(Object*, Object*, int32_t) {
+    ++gRecordedCalls;
+}
+
+TEST_F(Events, DelegateWhoseTargetIsGoneCallsNothingEvenAMethodThatIgnoresIt) {
+    Ref<Object> sender = RuntimeNewObject(TestBase::Lookup_());
+    Ref<Object> listener = RuntimeNewObject(TestBase::Lookup_());
+    Ref<Delegate> delegate = RuntimeCreateDelegate(ChangedInvoker::Address(), Fn(&RecordCall),
+                                                   listener.get(), nullptr, 1);
+    RuntimeAddEventHandler(sender.get(), TestBase::kChanged, ChangedForwarder::Address(),
+                           delegate.get());
+    gRecordedCalls = 0;
+    RaiseEvent<ChangedSig>(sender.get(), TestBase::kChanged, 1);
+    ASSERT_EQ(gRecordedCalls, 1) << "the live target's method did not run";
+
+    listener.reset();
+    // Handles are reused: the newcomer is likely to take the listener's, and must not be called.
+    Ref<Object> newcomer = RuntimeNewObject(TestBase::Lookup_());
+    Ref<Object> raised =
+        Raised([&] { RaiseEvent<ChangedSig>(sender.get(), TestBase::kChanged, 2); });
+    EXPECT_TRUE(RuntimeObjectIsa(raised.get(), NilObjectException::Lookup_()));
+    raised = Raised([&] { ChangedInvoker::Invoke(delegate.get(), sender.get(), 3); });
+    EXPECT_TRUE(RuntimeObjectIsa(raised.get(), NilObjectException::Lookup_()));
+    EXPECT_EQ(gRecordedCalls, 1);
+}
+
 TEST_F(Events, RebindingDropsThePreviousDelegate) {
     Ref<Object> sender = RuntimeNewObject(TestBase::Lookup_());
     Ref<Object> oldListener = RuntimeNewObject(TestBase::Lookup_());

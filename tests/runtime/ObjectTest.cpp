@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/runtime/SelfStore.h"
 #include "tests/runtime/TestClasses.h"
 
 namespace {
@@ -111,6 +112,42 @@ TEST_F(Objects, ObjectFieldKeepsItsTargetAliveUntilCleared) {
     kept.reset();
     Object::Set(holder.get(), TestBase::kLink, nullptr);
     EXPECT_EQ(Object::Get(holder.get(), TestBase::kLink).get(), nullptr);
+}
+
+// Each counted store of an object field, given the object that the field alone already holds.
+TEST_F(Objects, StoringTheHeldObjectAgainKeepsItAliveAndInTheField) {
+    Ref<Object> holder = RuntimeNewObject(TestBase::Lookup_());
+    auto load = [&] { return Object::Get(holder.get(), TestBase::kLink); };
+    {
+        SCOPED_TRACE("Object.Set");
+        ExpectStoringTheHeldObjectAgainKeepsIt(
+            RuntimeNewObject(TestStranger::Lookup_()),
+            [&](Object* value) { Object::Set(holder.get(), TestBase::kLink, value); }, load);
+    }
+    {
+        SCOPED_TRACE("RuntimeLockUnlockObjects, then the field written");
+        ExpectStoringTheHeldObjectAgainKeepsIt(
+            RuntimeNewObject(TestStranger::Lookup_()),
+            [&](Object* value) {
+                // The old value as the field names it, with no reference of the test's own.
+                Object* old = RuntimeObjectFromHandle(holder->field<uint32_t>(TestBase::kLink));
+                RuntimeLockUnlockObjects(value, old);
+                holder->setField<uint32_t>(TestBase::kLink, value->handle());
+            },
+            load);
+    }
+}
+
+TEST_F(Objects, StoringTheHeldStringAgainKeepsItAliveAndInTheField) {
+    Ref<Object> holder = RuntimeNewObject(TestBase::Lookup_());
+    String::Set(holder.get(), TestBase::kTitle, String::Make("only the field holds me").get());
+    String* held = String::Get(holder.get(), TestBase::kTitle).get();
+    ASSERT_EQ(held->refCount(), 1);
+    WeakHandle weak(held);
+    String::Set(holder.get(), TestBase::kTitle, held);
+    ASSERT_EQ(weak.get(), held);
+    EXPECT_EQ(held->refCount(), 1);
+    EXPECT_EQ(String::Get(holder.get(), TestBase::kTitle)->str(), "only the field holds me");
 }
 
 TEST_F(Objects, ExitRoutineThatRaisesIsReportedAndTeardownGoesOn) {

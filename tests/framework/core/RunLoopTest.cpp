@@ -10,6 +10,7 @@
 #include "platform/framework/ModuleGlobals.h"
 #include "platform/framework/RunLoop.h"
 #include "platform/qt/QtApplication.h"
+#include "tests/runtime/SelfStore.h"
 #include "tests/support/LoopGuard.h"
 
 namespace {
@@ -161,6 +162,24 @@ TEST_F(RunLoopTest, ApplicationMenuBarIsACountedStore) {
     EXPECT_THROW(Application::MenuBar::Set(app.get(), 0, notABar.get()), RaisedException);
     app.reset();
     EXPECT_EQ(bar->refCount(), before);
+}
+
+// Application.MenuBar.Set and a module global, each given the object that it alone holds.
+TEST_F(RunLoopTest, StoringTheHeldObjectAgainKeepsIt) {
+    Ref<Object> app = RuntimeNewObject(TestAppClass());
+    {
+        SCOPED_TRACE("Application.MenuBar.Set");
+        ExpectStoringTheHeldObjectAgainKeepsIt(
+            RuntimeNewObject(MenuBar::Lookup_()),
+            [&](Object* bar) { Application::MenuBar::Set(app.get(), 0, bar); },
+            [&] { return Application::MenuBar::Get(app.get(), 0); });
+    }
+    {
+        SCOPED_TRACE("SetModuleGlobal");
+        ExpectStoringTheHeldObjectAgainKeepsIt(
+            ObjectArray::New(), [](Object* list) { SetModuleGlobal(WindowSupport::Windows, list); },
+            [] { return Ref<Object>(WindowSupport::Windows); });
+    }
 }
 
 TEST_F(RunLoopTest, FinalisationClearsEveryModuleGlobal) {

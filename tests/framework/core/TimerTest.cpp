@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 #include "platform/framework/Interfaces.h"
 #include "platform/framework/RunLoop.h"
@@ -92,6 +95,55 @@ TEST_F(TimerTest, DestroyedRunningTimerTicksNoMore) {
     timer_.reset();
     QTest::qWait(100);
     EXPECT_EQ(gTicks, 0);
+}
+
+// One pass of the event loop, as the real run makes them: whatever is due is handled, then the
+// loop idles a little. Tests count passes to show that the loop really turned.
+void LoopPass() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+// A one-second timer watched over a second and a half of a busy event loop: it ticks once (twice
+// at most, should the loop run late), never before its second is up, and not at every pass.
+TEST_F(TimerTest, OneSecondTimerTicksAtItsPeriodNotAtEveryLoopPass) {
+    QElapsedTimer clock;
+    clock.start();
+    arm(Timer::kModeMultiple, 1000);
+    int passes = 0;
+    qint64 firstTickAt = -1;
+    while (clock.elapsed() < 1500) {
+        LoopPass();
+        ++passes;
+        if (gTicks > 0 && firstTickAt < 0)
+            firstTickAt = clock.elapsed();
+    }
+    EXPECT_GE(passes, 20) << "the loop hardly turned, so the count proves nothing";
+    EXPECT_GE(gTicks, 1);
+    EXPECT_LE(gTicks, 2) << "over " << passes << " passes of the loop";
+    EXPECT_GE(firstTickAt, 950);
+}
+
+// A new period set while the timer runs replaces the old countdown at once, shorter or longer.
+TEST_F(TimerTest, PeriodChangedWhileRunningTakesEffect) {
+    arm(Timer::kModeMultiple, 5000);
+    LoopPass();
+    Timer::Period::Set(timer_.get(), 0, 20);
+    EXPECT_TRUE(QTest::qWaitFor([] { return gTicks >= 3; }, 4000))
+        << "a 20 ms period still waited for the old 5 s";
+
+    Timer::Period::Set(timer_.get(), 0, 5000);
+    int before = gTicks;
+    QElapsedTimer clock;
+    clock.start();
+    int passes = 0;
+    while (clock.elapsed() < 1000) {
+        LoopPass();
+        ++passes;
+    }
+    EXPECT_GE(passes, 20);
+    EXPECT_LE(gTicks - before, 1) << "a 5 s period still ticked at the old 20 ms";
+    EXPECT_EQ(Timer::Mode::Get(timer_.get(), 0), Timer::kModeMultiple);
 }
 
 TEST_F(TimerTest, ModesOutsideTheThreeAreRefused) {

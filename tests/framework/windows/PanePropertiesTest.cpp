@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <vector>
 
 #include "platform/framework/Label.h"
 #include "platform/framework/Window.h"
@@ -93,6 +94,32 @@ TEST_F(PanePropertiesTest, TextSizeSetsThePointSize) {
     EXPECT_DOUBLE_EQ(WidgetOf(window.get(), "Caption")->font().pointSizeF(), 10.0);
     Label::TextSize::Set(label.get(), 0, 17.5f);
     EXPECT_DOUBLE_EQ(WidgetOf(window.get(), "Caption")->font().pointSizeF(), 17.5);
+}
+
+// The window as it is drawn, at points that no control covers: its background shows there.
+std::vector<QRgb> BackgroundPixels(Object* window) {
+    QImage image = WidgetOf(window, "Caption")->window()->grab().toImage();
+    std::vector<QRgb> pixels;
+    for (QPoint at : {QPoint(4, 4), QPoint(106, 90), QPoint(205, 100), QPoint(10, 45)})
+        pixels.push_back(image.pixel(at) & 0xFFFFFF);
+    return pixels;
+}
+
+TEST_F(PanePropertiesTest, BackColorShowsWhileHasBackColorIsTrue) {
+    // The window's own blob asks for white, which the platform's default grey is not.
+    EXPECT_EQ(BackgroundPixels(window.get()), std::vector<QRgb>(4, 0xFFFFFF)) << "as it opened";
+    const uint32_t colours[] = {0x20A040, 0xC03010};
+    for (uint32_t rgb : colours) {
+        SetProperties_(window.get(),
+                       BlobWriter().b("HasBackColor", true).c("BackColor", rgb).bytes);
+        EXPECT_EQ(BackgroundPixels(window.get()), std::vector<QRgb>(4, rgb)) << std::hex << rgb;
+    }
+    SetProperties_(window.get(), BlobWriter().b("HasBackColor", false).bytes);
+    for (QRgb pixel : BackgroundPixels(window.get()))
+        EXPECT_NE(pixel, colours[1]) << "the colour stayed without HasBackColor";
+    SetProperties_(window.get(), BlobWriter().c("BackColor", colours[0]).bytes);
+    for (QRgb pixel : BackgroundPixels(window.get()))
+        EXPECT_NE(pixel, colours[0]) << "a new colour showed without HasBackColor";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "platform/framework/Application.h"
 #include "platform/framework/ControlLayout.h"
@@ -18,6 +20,7 @@
 #include "platform/framework/Window.h"
 #include "platform/qt/ControlPanes.h"
 #include "tests/framework/windows/TestWindow.h"
+#include "tests/runtime/SelfStore.h"
 #include "tests/support/LoopGuard.h"
 
 namespace {
@@ -277,6 +280,66 @@ TEST_F(WindowTest, ControlCloseThatRaisesStillEndsTheLoop) {
     down.reset();
     app.reset();
     RuntimeExit();
+}
+
+TEST_F(WindowTest, StoringTheHeldMenuBarAgainKeepsIt) {
+    ExpectStoringTheHeldObjectAgainKeepsIt(
+        RuntimeNewObject(::MenuBar::Lookup_()),
+        [&](Object* bar) { Window::MenuBar::Set(window.get(), 0, bar); },
+        [&] { return Window::MenuBar::Get(window.get(), 0); });
+}
+
+constexpr int32_t kControlCloseEvent = 2;  // every control's event 2 is "Close"
+
+// CancelClose answering True stops every way of closing before anything of the close happens:
+// no Close for the window or its controls, the controls still registered and shown, the window
+// still among the open windows. Answering False afterwards lets the close through.
+TEST_F(WindowTest, CancelCloseAnsweringTrueKeepsTheWindowOpen) {
+    static bool refuse = true;
+    refuse = true;
+    window->ownEvents()[Window::kCancelClose].handler = Fn(+[](Object*) {
+        gEvents.push_back("asked");
+        return refuse;
+    });
+    const char* names[] = {"Caption", "Field", "Down", "Up"};
+    std::vector<Ref<Object>> controls;
+    for (const char* name : names) {
+        controls.push_back(Find(window.get(), name));
+        controls.back()->ownEvents()[kControlCloseEvent].handler =
+            Fn(+[](Object*) { gEvents.push_back("control closed"); });
+    }
+    QWidget* top = WidgetOf(controls[0].get())->window();
+    const std::pair<const char*, std::function<bool()>> paths[] = {
+        {"close button", [top] { return top->close(); }},
+        {"Window.Close",
+         [this] {
+             Window::Close(window.get());
+             return false;
+         }},
+        {"UnifiedClose",
+         [this] { return CallSlot<bool(Object*)>(window.get(), Window::kSlotUnifiedClose); }},
+    };
+    Ref<String> className = String::Make("TestWin.TestWin");
+    for (const auto& [path, close] : paths) {
+        SCOPED_TRACE(path);
+        gEvents.clear();
+        EXPECT_FALSE(close());
+        EXPECT_EQ(gEvents, std::vector<std::string>{"asked"});
+        EXPECT_EQ(TestWin::Log().back(), "Open");
+        EXPECT_TRUE(top->isVisible());
+        for (size_t i = 0; i < controls.size(); ++i) {
+            EXPECT_EQ(Find(window.get(), names[i]).get(), controls[i].get()) << names[i];
+            EXPECT_TRUE(WidgetOf(controls[i].get())) << names[i];
+        }
+        EXPECT_EQ(GetImplicitWindow_(className.get()).get(), window.get());
+    }
+    refuse = false;
+    gEvents.clear();
+    EXPECT_TRUE(top->close());
+    EXPECT_EQ(TestWin::Log().back(), "Close");
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"asked", "control closed", "control closed",
+                                                 "control closed", "control closed"}));
+    EXPECT_FALSE(Find(window.get(), "Caption"));
 }
 
 TEST_F(WindowTest, UserCloseClosesControlsDropsTableAndAutoQuitEndsTheLoop) {
