@@ -61,8 +61,36 @@ QString ProgramPath(const char* name) {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
+bool BusDaemon::start(const QString& listen) {
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address"), QStringLiteral("--address=") + listen});
+    if (!daemon_.waitForStarted(5000))
+        return false;
+    while (!daemon_.canReadLine()) {
+        if (!daemon_.waitForReadyRead(5000))
+            return false;
+    }
+    address_ = QString::fromUtf8(daemon_.readLine().trimmed());
+    return !address_.isEmpty();
+}
+
+void BusDaemon::kill() {
+    daemon_.kill();
+    daemon_.waitForFinished(2000);
+}
+
+BusDaemon::~BusDaemon() {
+    kill();
+}
+
 void Child::start(const QString& program, const QStringList& arguments) {
     process_ = std::make_unique<QProcess>();
+    if (!busAddress_.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+        process_->setProcessEnvironment(environment);
+    }
     process_->start(program, arguments);
     process_->waitForStarted(5000);
 }
