@@ -2,6 +2,8 @@
 // reply's error number readable after a False.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/framework/AppleEvent.h"
 #include "platform/framework/AppleEventObjectSpecifier.h"
 #include "tests/appleevents/TestBus.h"
@@ -38,6 +40,10 @@ const SendCase kSendCases[] = {
     {"PositiveErrorNumber", "errn=1", false, 1},
     {"MalformedReply", "badreply", false, 0},
 };
+
+void PrintTo(const SendCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AppleEventSend : public ::testing::TestWithParam<SendCase> {
   protected:
