@@ -41,10 +41,13 @@ QDBusArgument& operator<<(QDBusArgument& argument, const WireRecord& record) {
     return argument;
 }
 
-// Reads one level only: a nested record stays inside its variant as a QDBusArgument until
-// DecodeRecord reaches it, so the depth limit is checked before anything deeper is read.
-const QDBusArgument& operator>>(const QDBusArgument& argument, WireRecord& record) {
-    record.entries.clear();
+namespace {
+
+// Hands each entry of one a{s(sv)} level to `each`, in the order of the wire. A nested record
+// stays inside its variant as a QDBusArgument until the decoder reaches it, so the depth limit
+// is checked before anything deeper is read.
+template <class Each>
+void ForEachEntry(const QDBusArgument& argument, Each each) {
     argument.beginMap();
     while (!argument.atEnd()) {
         QString key;
@@ -52,9 +55,18 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, WireRecord& recor
         argument.beginMapEntry();
         argument >> key >> descriptor;
         argument.endMapEntry();
-        record.entries.append({key, descriptor});
+        each(key, descriptor);
     }
     argument.endMap();
+}
+
+}  // namespace
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, WireRecord& record) {
+    record.entries.clear();
+    ForEachEntry(argument, [&](const QString& key, const WireDescriptor& descriptor) {
+        record.entries.append({key, descriptor});
+    });
     return argument;
 }
 
@@ -185,16 +197,9 @@ class Decoder {
     // Reads the entries one by one, so that the limits stop a long record part of the way in.
     Record fromArgument(const QDBusArgument& argument, int depth, const std::string& where) {
         Level level(where);
-        argument.beginMap();
-        while (!argument.atEnd()) {
-            QString key;
-            WireDescriptor descriptor;
-            argument.beginMapEntry();
-            argument >> key >> descriptor;
-            argument.endMapEntry();
+        ForEachEntry(argument, [&](const QString& key, const WireDescriptor& descriptor) {
             add(level, key, descriptor, depth);
-        }
-        argument.endMap();
+        });
         return std::move(level.record);
     }
 

@@ -44,27 +44,11 @@ class ActivatingBus {
                   "/services</servicedir><policy context=\"default\"><allow send_destination=\"*\""
                   " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
                   "</busconfig>\n");
-        daemon_.start("dbus-daemon", {"--config-file=" + dir_.path() + "/bus.conf", "--nofork",
-                                      "--print-address"});
-        if (!daemon_.waitForStarted(5000))
-            return false;
-        while (!daemon_.canReadLine()) {
-            if (!daemon_.waitForReadyRead(5000))
-                return false;
-        }
-        address_ = QString::fromUtf8(daemon_.readLine().trimmed());
-        return !address_.isEmpty();
+        return daemon_.startWithConfig(dir_.path() + "/bus.conf");
     }
-    ~ActivatingBus() {
-        daemon_.terminate();
-        daemon_.waitForFinished(2000);
-    }
-    QString address() const { return address_; }
+    QString address() const { return daemon_.address(); }
     // Kills the bus at once, as a crash would.
-    void kill() {
-        daemon_.kill();
-        daemon_.waitForFinished(2000);
-    }
+    void kill() { daemon_.kill(); }
     QString marker() const { return dir_.path() + "/launched"; }
     // Waits up to `ms` for the activated program to leave its marker.
     bool launchedWithin(int ms) const {
@@ -85,8 +69,7 @@ class ActivatingBus {
         file.write(text.toUtf8());
     }
     QTemporaryDir dir_;
-    QProcess daemon_;
-    QString address_;
+    BusDaemon daemon_;
 };
 
 TEST(NoAutoStart, ASendStartsNoReceiverThatAnOrdinaryCallWouldStart) {

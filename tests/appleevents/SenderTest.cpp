@@ -29,15 +29,19 @@ Event SetEvent() {
     return event;
 }
 
+// The tests' own receiver, in one of its modes, under the tests' name.
+bool StartTestReceiver(Child& receiver, const char* mode) {
+    return receiver.startServing(
+        ProgramPath("ae_test_receiver"),
+        {QStringLiteral("--name"), kName, QStringLiteral("--mode"), QLatin1String(mode)});
+}
+
 class SenderTest : public ::testing::Test {
   protected:
     void SetUp() override { REQUIRE_TEST_BUS(); }
 
     void startReceiver(const char* mode) {
-        ASSERT_TRUE(receiver_.startServing(
-            ProgramPath("ae_test_receiver"),
-            {QStringLiteral("--name"), kName, QStringLiteral("--mode"), QLatin1String(mode)}))
-            << receiver_.errorText();
+        ASSERT_TRUE(StartTestReceiver(receiver_, mode)) << receiver_.errorText();
     }
 
     Child receiver_;
@@ -85,9 +89,7 @@ TEST_F(SenderTest, EveryReplyIsReadWithinTheBoundOrCountsAsAFailure) {
     };
     for (const Case& c : cases) {
         Child receiver;
-        ASSERT_TRUE(receiver.startServing(
-            ProgramPath("ae_test_receiver"),
-            {QStringLiteral("--name"), kName, QStringLiteral("--mode"), QLatin1String(c.mode)}));
+        ASSERT_TRUE(StartTestReceiver(receiver, c.mode)) << receiver.errorText();
         Record reply;
         SendOutcome outcome = SendOutcome::kAnswered;
         milliseconds took =
@@ -146,9 +148,7 @@ TEST_F(SenderTest, AReplyWithAnErrorNumberOrOfTheWrongShapeIsAFailure) {
                  {"badreply", SendOutcome::kFailed}};
     for (const Case& c : cases) {
         Child receiver;
-        ASSERT_TRUE(receiver.startServing(
-            ProgramPath("ae_test_receiver"),
-            {QStringLiteral("--name"), kName, QStringLiteral("--mode"), QLatin1String(c.mode)}));
+        ASSERT_TRUE(StartTestReceiver(receiver, c.mode)) << receiver.errorText();
         Record reply;
         EXPECT_EQ(EventSender::Session().send(SetEvent(), &reply), c.outcome) << c.mode;
         EXPECT_EQ(Succeeded(c.outcome),

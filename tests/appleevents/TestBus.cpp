@@ -62,9 +62,16 @@ QString ProgramPath(const char* name) {
 }
 
 bool BusDaemon::start(const QString& listen) {
-    daemon_.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                   QStringLiteral("--print-address"), QStringLiteral("--address=") + listen});
+    return run({QStringLiteral("--session"), QStringLiteral("--address=") + listen});
+}
+
+bool BusDaemon::startWithConfig(const QString& configFile) {
+    return run({QStringLiteral("--config-file=") + configFile});
+}
+
+bool BusDaemon::run(QStringList arguments) {
+    arguments << QStringLiteral("--nofork") << QStringLiteral("--print-address");
+    daemon_.start(QStringLiteral("dbus-daemon"), arguments);
     if (!daemon_.waitForStarted(5000))
         return false;
     while (!daemon_.canReadLine()) {

@@ -28,14 +28,17 @@ bool EnsureTestBus();
 // start where a sender already looks for a bus. Stopped when the object goes.
 class BusDaemon {
   public:
-    // Listens at `listen` (a D-Bus listen address); returns false when it does not start.
+    // A session bus listening at `listen` (a D-Bus listen address); false when it does not start.
     bool start(const QString& listen = QStringLiteral("unix:tmpdir=/tmp"));
+    // A bus of the given configuration file.
+    bool startWithConfig(const QString& configFile);
     QString address() const { return address_; }
     // Kills the daemon at once, as a crash would.
     void kill();
     ~BusDaemon();
 
   private:
+    bool run(QStringList arguments);
     QProcess daemon_;
     QString address_;
 };
