@@ -43,12 +43,26 @@ QDBusArgument& operator<<(QDBusArgument& argument, const WireRecord& record) {
 
 namespace {
 
-// Hands each entry of one a{s(sv)} level to `each`, in the order of the wire. A nested record
-// stays inside its variant as a QDBusArgument until the decoder reaches it, so the depth limit
-// is checked before anything deeper is read.
+// A map opened for reading, closed when it goes out of scope. QtDBus frees what it holds for an
+// open map only when the map is closed, so a refusal thrown part of the way through a record
+// must close it on its way out.
+class OpenMap {
+  public:
+    explicit OpenMap(const QDBusArgument& argument) : argument_(argument) { argument_.beginMap(); }
+    ~OpenMap() { argument_.endMap(); }
+    OpenMap(const OpenMap&) = delete;
+    OpenMap& operator=(const OpenMap&) = delete;
+
+  private:
+    const QDBusArgument& argument_;
+};
+
+// Hands each entry of one a{s(sv)} level to `each`, in the order of the wire; `each` may
+// throw. A nested record stays inside its variant as a QDBusArgument until the decoder reaches
+// it, so the depth limit is checked before anything deeper is read.
 template <class Each>
 void ForEachEntry(const QDBusArgument& argument, Each each) {
-    argument.beginMap();
+    OpenMap map(argument);
     while (!argument.atEnd()) {
         QString key;
         WireDescriptor descriptor;
@@ -57,7 +71,6 @@ void ForEachEntry(const QDBusArgument& argument, Each each) {
         argument.endMapEntry();
         each(key, descriptor);
     }
-    argument.endMap();
 }
 
 }  // namespace
