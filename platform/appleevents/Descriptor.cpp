@@ -125,12 +125,53 @@ std::string ShortestDouble(double value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string Hex(unsigned value, int digits) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += kDigits[(value >> shift) & 0xF];
+    return out;
+}
+
+// The escape of the character that starts at text[i], or "" when it prints as it is; `length`
+// receives how many bytes it takes.
+std::string EscapeAt(std::string_view text, size_t i, char quote, size_t& length) {
+    auto byte = [&](size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0; };
+    unsigned char c = byte(i);
+    length = 1;
+    switch (c) {
+        case '\n':
+            return "\\n";
+        case '\t':
+            return "\\t";
+        case '\r':
+            return "\\r";
+        case '\\':
+            return "\\\\";
+        default:
+            break;
+    }
+    if (c == static_cast<unsigned char>(quote))
+        return std::string("\\") + quote;
+    if (c < 0x20 || c == 0x7F)
+        return "\\x" + Hex(c, 2);
+    if (c == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9F) {
+        length = 2;
+        return "\\u" + Hex(byte(i + 1), 4);
+    }
+    if (c == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) {
+        length = 3;
+        return "\\u" + Hex(0x2000 + (byte(i + 2) - 0x80), 4);
+    }
+    return {};
+}
+
 std::string DescribeRecord(const Record& record) {
     std::string out = "{";
     for (const auto& [key, value] : record.entries()) {
         if (out.size() > 1)
             out += ", ";
-        out += key.str() + ": " + Describe(value);
+        out += Printable(key.view(), ':') + ": " + Describe(value);
     }
     return out + "}";
 }
@@ -145,12 +186,27 @@ std::string Describe(const Descriptor& descriptor) {
     if (const bool* b = descriptor.asBool())
         return *b ? "true" : "false";
     if (const std::string* s = descriptor.asText())
-        return "\"" + *s + "\"";
+        return "\"" + Printable(*s, '"') + "\"";
     if (const FourCharCode* c = descriptor.asCode())
-        return "'" + c->str() + "'";
+        return "'" + Printable(c->view(), '\'') + "'";
     if (const Record* r = descriptor.asRecord())
         return DescribeRecord(*r);
     return "null";
+}
+
+std::string Printable(std::string_view text, char quote) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        size_t length = 1;
+        std::string escape = EscapeAt(text, i, quote, length);
+        if (escape.empty())
+            out.append(text.substr(i, length));
+        else
+            out += escape;
+        i += length;
+    }
+    return out;
 }
 
 }  // namespace appleevents

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -57,8 +58,14 @@ class Record {
   public:
     using Entry = std::pair<FourCharCode, Descriptor>;
 
-    // Stores the descriptor under the key, in place of one already there.
+    // Stores the descriptor under the key, in place of one already there. Looks through every
+    // entry: for records built by hand, a few entries long.
     void set(FourCharCode key, Descriptor descriptor);
+    // Adds an entry at the end without looking for the key, for a caller that has made sure
+    // that the key is not there yet (the decoder keeps a set of the keys it has seen).
+    void append(FourCharCode key, Descriptor descriptor) {
+        entries_.emplace_back(key, std::move(descriptor));
+    }
     // The descriptor under the key, or nullptr.
     const Descriptor* find(FourCharCode key) const;
     const std::vector<Entry>& entries() const { return entries_; }
@@ -82,7 +89,13 @@ const FourCharCode* ApplicationPropertyOf(const Descriptor& specifier);
 // How deep records nest inside the record: 0 when no value is a record.
 int NestingDepth(const Record& record);
 
-// A short human-readable form: 0.1, 42, true, "text", 'ASyO', null, {want: 'prop', ...}.
+// A short human-readable form on one line: 0.1, 42, true, "text", 'ASyO', null,
+// {want: 'prop', ...}. Texts and codes are escaped as Printable does.
 std::string Describe(const Descriptor& descriptor);
+
+// The text with whatever could break a line or reach a terminal as a command escaped: control
+// characters and DEL as \n, \t, \r or \xHH, the C1 controls and the line and paragraph
+// separators as \uHHHH, the backslash and `quote` with a backslash. Other UTF-8 stays as it is.
+std::string Printable(std::string_view text, char quote);
 
 }  // namespace appleevents

@@ -1,34 +1,20 @@
 #include "platform/appleevents/EventSender.h"
 
-#include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
-#include <atomic>
-#include <optional>
+#include <QDBusPendingCall>
+#include <thread>
 
 #include "platform/appleevents/BusNames.h"
+#include "platform/appleevents/SenderConnection.h"
 #include "platform/appleevents/WireCodec.h"
 
 namespace appleevents {
 
-// The connection, made on first use. An empty address means the session bus.
-struct EventSender::Connection {
-    std::string address;
-    std::optional<QDBusConnection> bus;
+using Clock = std::chrono::steady_clock;
 
-    QDBusConnection& get() {
-        if (!bus)
-            bus = open();
-        return *bus;
-    }
-
-    QDBusConnection open() const {
-        if (address.empty())
-            return QDBusConnection::sessionBus();
-        static std::atomic<int> serial{0};
-        QString name = QStringLiteral("appleevents-sender-%1").arg(serial++);
-        return QDBusConnection::connectToBus(QString::fromStdString(address), name);
-    }
+struct EventSender::Connection : SenderConnection {
+    using SenderConnection::SenderConnection;
 };
 
 EventSender& EventSender::Session() {
@@ -37,15 +23,9 @@ EventSender& EventSender::Session() {
 }
 
 EventSender::EventSender(std::string busAddress)
-    : connection_(std::make_unique<Connection>(Connection{std::move(busAddress), {}})) {}
+    : connection_(std::make_unique<Connection>(std::move(busAddress))) {}
 
-EventSender::~EventSender() {
-    if (connection_->bus && !connection_->address.empty()) {
-        QString name = connection_->bus->name();
-        connection_->bus.reset();
-        QDBusConnection::disconnectFromBus(name);
-    }
-}
+EventSender::~EventSender() = default;
 
 namespace {
 
@@ -81,12 +61,15 @@ SendOutcome ErrorOutcome(const QDBusError& error) {
     }
 }
 
-SendOutcome ReadReply(const QDBusMessage& answer, Record* reply) {
+SendOutcome ReadReply(const QDBusMessage& answer, Record* reply, Clock::time_point deadline) {
     if (answer.signature() != QLatin1String(kRecordSignature))
         return SendOutcome::kFailed;
     Record record;
     try {
-        record = DecodeRecord(answer.arguments().at(0).value<QDBusArgument>());
+        record = DecodeRecord(answer.arguments().at(0).value<QDBusArgument>(),
+                              DecodeLimits{deadline, EventSender::kMaxReplyDescriptors});
+    } catch (const DecodeLimitExceeded&) {
+        return SendOutcome::kReplyTooLarge;
     } catch (const AppleEventError&) {
         return SendOutcome::kFailed;
     }
@@ -96,23 +79,52 @@ SendOutcome ReadReply(const QDBusMessage& answer, Record* reply) {
     return failed ? SendOutcome::kErrorReply : SendOutcome::kAnswered;
 }
 
+int MillisecondsLeft(Clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return std::max(1, static_cast<int>(left.count()));
+}
+
+// Waits for the reply until the deadline, without running the event loop and without relying
+// on QtDBus's own time-out, which its connection thread carries out only when it is free to.
+// A receiver on this machine answers within a fraction of a millisecond, so the wait first
+// yields the processor, and sleeps a millisecond at a time only after that.
+bool AwaitReply(const QDBusPendingCall& pending, Clock::time_point deadline) {
+    const auto yieldUntil = Clock::now() + std::chrono::milliseconds(2);
+    while (!pending.isFinished()) {
+        auto now = Clock::now();
+        if (now >= deadline)
+            return false;
+        if (now < yieldUntil)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(
+                std::min<Clock::duration>(std::chrono::milliseconds(1), deadline - now));
+    }
+    return true;
+}
+
 }  // namespace
 
 SendOutcome EventSender::send(const Event& event, Record* reply) {
+    const Clock::time_point deadline = Clock::now() + kReplyBound;
     if (reply)
         *reply = Record();
-    QDBusConnection& bus = connection_->get();
-    if (!bus.isConnected())
+    // The bus would drop the connection that sends such a message, or QtDBus would never
+    // hand it over: it is not sent.
+    if (NestingDepth(event.parameters) > kMaxNesting)
+        return SendOutcome::kRefused;
+    QDBusConnection* bus = connection_->get(deadline);
+    if (!bus)
         return SendOutcome::kNoBus;
-    // QDBus::Block waits on the reply alone; it does not run the event loop as BlockWithGui
-    // would, so the caller's timers and input wait until the send is over.
-    QDBusMessage answer =
-        bus.call(MakeCall(event), QDBus::Block, static_cast<int>(kReplyBound.count()));
+    QDBusPendingCall pending = bus->asyncCall(MakeCall(event), MillisecondsLeft(deadline));
+    if (!AwaitReply(pending, deadline))
+        return SendOutcome::kTimedOut;
+    QDBusMessage answer = pending.reply();
     if (answer.type() == QDBusMessage::ErrorMessage)
         return ErrorOutcome(QDBusError(answer));
     if (answer.type() != QDBusMessage::ReplyMessage)
         return SendOutcome::kFailed;
-    return ReadReply(answer, reply);
+    return ReadReply(answer, reply, deadline);
 }
 
 }  // namespace appleevents

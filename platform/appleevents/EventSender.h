@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,23 +11,29 @@ namespace appleevents {
 
 // What one send came to. Only kAnswered is a success.
 enum class SendOutcome {
-    kAnswered,    // a reply came and holds no non-zero "errn"
-    kErrorReply,  // a reply came with a non-zero "errn"
-    kNoReceiver,  // nobody owns the target's name: refused by the bus at once
-    kTimedOut,    // the receiver did not answer in time
-    kNoBus,       // there is no bus to send on
-    kFailed,      // any other bus error, or a reply that is not a{s(sv)}
+    kAnswered,       // a reply came and holds no non-zero "errn"
+    kErrorReply,     // a reply came with a non-zero "errn"
+    kNoReceiver,     // nobody owns the target's name: refused by the bus at once
+    kTimedOut,       // the receiver did not answer in time
+    kReplyTooLarge,  // a reply came, but larger than kMaxReplyDescriptors or not read in time
+    kNoBus,          // there is no bus to send on, or it did not answer in time
+    kRefused,        // the event nests records deeper than kMaxNesting: it was not sent
+    kFailed,         // any other bus error, or a reply that is not a{s(sv)}
 };
 
 // Sends Apple events as method calls on a D-Bus connection, one at a time, from the thread that
-// owns the sender. A send blocks for at most the reply bound and never runs the event loop
-// while it waits, so no timer or input handler runs in the middle of a send.
+// owns the sender. A send blocks for at most the reply bound, whatever the bus or the receiver
+// do: connecting, the wait and the decoding of the reply all share it. It never runs the event
+// loop while it waits, so no timer or input handler runs in the middle of a send.
 class EventSender {
   public:
     static constexpr std::chrono::milliseconds kReplyBound{250};
+    // The most descriptors, nested ones included, that a send reads of a reply; a larger reply
+    // is a failed send. A reply of the contract holds two; this many decode in a few ms.
+    static constexpr size_t kMaxReplyDescriptors = 10000;
 
     // The sender on the session bus, shared by the framework's AppleEvent class. It connects on
-    // its first send.
+    // its first send, and again on a later one when the bus did not answer or went away.
     static EventSender& Session();
 
     // A sender on the bus at the address (for tests: a private bus, or one that is not there).

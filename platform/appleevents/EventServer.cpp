@@ -27,14 +27,23 @@ class EventServer::Object : public QDBusVirtualObject {
             "</method></interface>");
     }
 
-    // Calls that are not Handle (introspection, say) are left to QtDBus's own answers.
+    // Calls on other interfaces (introspection, say) are left to QtDBus's own answers; our
+    // interface has one method, and any other is unknown.
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         if (message.type() != QDBusMessage::MethodCallMessage)
             return false;
-        if (message.member() != QLatin1String(kMethod))
+        bool ours =
+            message.interface().isEmpty() || message.interface() == QLatin1String(kInterface);
+        if (!ours)
             return false;
-        if (!message.interface().isEmpty() && message.interface() != QLatin1String(kInterface)) {
-            return false;
+        if (message.member() != QLatin1String(kMethod)) {
+            if (message.interface().isEmpty())
+                return false;
+            connection.send(message.createErrorReply(
+                QDBusError::UnknownMethod,
+                QStringLiteral("%1 has no method %2, only %3")
+                    .arg(QLatin1String(kInterface), message.member(), QLatin1String(kMethod))));
+            return true;
         }
         connection.send(answer(message));
         return true;

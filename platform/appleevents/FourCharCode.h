@@ -2,6 +2,7 @@
 
 #include <array>
 #include <compare>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ class FourCharCode {
 
     std::string_view view() const { return {bytes_.data(), bytes_.size()}; }
     std::string str() const { return std::string(view()); }
+    // The four bytes as one number, in order: a key for hashed sets of codes.
+    uint32_t packed() const {
+        uint32_t out = 0;
+        for (char c : bytes_)
+            out = (out << 8) | static_cast<unsigned char>(c);
+        return out;
+    }
     // The eight lowercase hex digits of the four bytes in order ("EyTV" -> "45795456").
     std::string hex() const;
 

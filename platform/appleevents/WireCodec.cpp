@@ -2,6 +2,7 @@
 
 #include <QDBusMetaType>
 #include <mutex>
+#include <unordered_set>
 
 #include "platform/appleevents/BusNames.h"
 
@@ -40,20 +41,45 @@ QDBusArgument& operator<<(QDBusArgument& argument, const WireRecord& record) {
     return argument;
 }
 
-// Reads one level only: a nested record stays inside its variant as a QDBusArgument until
-// DecodeRecord reaches it, so the depth limit is checked before anything deeper is read.
-const QDBusArgument& operator>>(const QDBusArgument& argument, WireRecord& record) {
-    record.entries.clear();
-    argument.beginMap();
+namespace {
+
+// A map opened for reading, closed when it goes out of scope. QtDBus frees what it holds for an
+// open map only when the map is closed, so a refusal thrown part of the way through a record
+// must close it on its way out.
+class OpenMap {
+  public:
+    explicit OpenMap(const QDBusArgument& argument) : argument_(argument) { argument_.beginMap(); }
+    ~OpenMap() { argument_.endMap(); }
+    OpenMap(const OpenMap&) = delete;
+    OpenMap& operator=(const OpenMap&) = delete;
+
+  private:
+    const QDBusArgument& argument_;
+};
+
+// Hands each entry of one a{s(sv)} level to `each`, in the order of the wire; `each` may
+// throw. A nested record stays inside its variant as a QDBusArgument until the decoder reaches
+// it, so the depth limit is checked before anything deeper is read.
+template <class Each>
+void ForEachEntry(const QDBusArgument& argument, Each each) {
+    OpenMap map(argument);
     while (!argument.atEnd()) {
         QString key;
         WireDescriptor descriptor;
         argument.beginMapEntry();
         argument >> key >> descriptor;
         argument.endMapEntry();
-        record.entries.append({key, descriptor});
+        each(key, descriptor);
     }
-    argument.endMap();
+}
+
+}  // namespace
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, WireRecord& record) {
+    record.entries.clear();
+    ForEachEntry(argument, [&](const QString& key, const WireDescriptor& descriptor) {
+        record.entries.append({key, descriptor});
+    });
     return argument;
 }
 
@@ -78,8 +104,6 @@ WireDescriptor EncodeDescriptor(const Descriptor& descriptor) {
     return {QString::fromStdString(descriptor.type().str()), QDBusVariant(value)};
 }
 
-Record DecodeAt(const WireRecord& wire, int depth, const std::string& where);
-
 std::string Utf8(const QString& text) {
     return text.toStdString();
 }
@@ -92,27 +116,6 @@ std::string Utf8(const QString& text) {
 const char* KindName(const QVariant& value) {
     const char* name = value.metaType().isValid() ? value.metaType().name() : nullptr;
     return name ? name : "nothing";
-}
-
-// The nested record of an "obj " or "reco" descriptor, from either form of the wire.
-Record DecodeNested(const QVariant& value, int depth, const std::string& where) {
-    if (depth > kMaxNesting) {
-        Refuse(where, "records nest deeper than " + std::to_string(kMaxNesting) + " levels");
-    }
-    if (value.metaType() == QMetaType::fromType<WireRecord>()) {
-        return DecodeAt(value.value<WireRecord>(), depth, where);
-    }
-    if (value.metaType() != QMetaType::fromType<QDBusArgument>()) {
-        Refuse(where, std::string("a record's value must be a{s(sv)}, not ") + KindName(value));
-    }
-    auto argument = value.value<QDBusArgument>();
-    QString signature = argument.currentSignature();
-    if (signature != QLatin1String(kRecordSignature)) {
-        Refuse(where, "a record's value must be a{s(sv)}, not " + Utf8(signature));
-    }
-    WireRecord nested;
-    argument >> nested;
-    return DecodeAt(nested, depth, where);
 }
 
 void ExpectKind(const QVariant& value, QMetaType kind, const char* type, const std::string& where) {
@@ -131,17 +134,9 @@ bool IsKnownType(std::string_view type) {
     return false;
 }
 
-Descriptor DecodeDescriptor(const WireDescriptor& wire, int depth, const std::string& where) {
-    FourCharCode type = FourCharCode::Parse(Utf8(wire.type), where + ": descriptor type");
-    const QVariant value = wire.value.variant();
+// The leaf descriptors, whose value is no record.
+Descriptor DecodeLeaf(FourCharCode type, const QVariant& value, const std::string& where) {
     const std::string_view t = type.view();
-    if (!IsKnownType(t))
-        Refuse(where, "unknown descriptor type '" + type.str() + "'");
-    if (t == "obj " || t == "reco") {
-        Record record = DecodeNested(value, depth + 1, where);
-        return t == "obj " ? Descriptor::ObjectSpecifier(std::move(record))
-                           : Descriptor::PlainRecord(std::move(record));
-    }
     if (t == "doub") {
         ExpectKind(value, QMetaType::fromType<double>(), "doub", where);
         // Read the stored bits as they are; a conversion could quiet a signalling NaN.
@@ -171,17 +166,98 @@ Descriptor DecodeDescriptor(const WireDescriptor& wire, int depth, const std::st
     Refuse(where, "unknown descriptor type '" + type.str() + "'");
 }
 
-Record DecodeAt(const WireRecord& wire, int depth, const std::string& where) {
-    Record record;
-    for (const auto& [wireKey, wireDescriptor] : wire.entries) {
-        FourCharCode key = FourCharCode::Parse(Utf8(wireKey), where + ": keyword");
-        std::string here = where + "/" + key.str();
-        if (record.find(key))
-            Refuse(here, "keyword appears twice");
-        record.set(key, DecodeDescriptor(wireDescriptor, depth, here));
+// One decode: counts what it has read against its limits. Each record level keeps a set of
+// the keywords it has seen, so that a repeated one is found in constant time and a record of
+// n entries decodes in time linear in n.
+class Decoder {
+  public:
+    explicit Decoder(const DecodeLimits& limits) : limits_(limits) {}
+
+    Record fromWire(const WireRecord& wire, int depth, const std::string& where) {
+        Level level(where);
+        for (const auto& [key, descriptor] : wire.entries)
+            add(level, key, descriptor, depth);
+        return std::move(level.record);
     }
-    return record;
-}
+
+    // The nested record of an "obj " or "reco" descriptor, from either form of the wire.
+    Record nested(const QVariant& value, int depth, const std::string& where) {
+        if (depth > kMaxNesting) {
+            Refuse(where, "records nest deeper than " + std::to_string(kMaxNesting) + " levels");
+        }
+        if (value.metaType() == QMetaType::fromType<WireRecord>()) {
+            return fromWire(value.value<WireRecord>(), depth, where);
+        }
+        if (value.metaType() != QMetaType::fromType<QDBusArgument>()) {
+            Refuse(where, std::string("a record's value must be a{s(sv)}, not ") + KindName(value));
+        }
+        auto argument = value.value<QDBusArgument>();
+        QString signature = argument.currentSignature();
+        if (signature != QLatin1String(kRecordSignature)) {
+            Refuse(where, "a record's value must be a{s(sv)}, not " + Utf8(signature));
+        }
+        return fromArgument(argument, depth, where);
+    }
+
+  private:
+    struct Level {
+        explicit Level(const std::string& where) : where(where) {}
+        const std::string& where;
+        Record record;
+        std::unordered_set<uint32_t> seen;
+    };
+
+    // Reads the entries one by one, so that the limits stop a long record part of the way in.
+    Record fromArgument(const QDBusArgument& argument, int depth, const std::string& where) {
+        Level level(where);
+        ForEachEntry(argument, [&](const QString& key, const WireDescriptor& descriptor) {
+            add(level, key, descriptor, depth);
+        });
+        return std::move(level.record);
+    }
+
+    void add(Level& level, const QString& wireKey, const WireDescriptor& wire, int depth) {
+        count(level.where);
+        FourCharCode key = FourCharCode::Parse(Utf8(wireKey), level.where + ": keyword");
+        std::string here = level.where + "/" + key.str();
+        if (!level.seen.insert(key.packed()).second)
+            Refuse(here, "keyword appears twice");
+        level.record.append(key, descriptor(wire, depth, here));
+    }
+
+    Descriptor descriptor(const WireDescriptor& wire, int depth, const std::string& where) {
+        FourCharCode type = FourCharCode::Parse(Utf8(wire.type), where + ": descriptor type");
+        const QVariant value = wire.value.variant();
+        const std::string_view t = type.view();
+        if (!IsKnownType(t))
+            Refuse(where, "unknown descriptor type '" + type.str() + "'");
+        if (t == "obj " || t == "reco") {
+            Record record = nested(value, depth + 1, where);
+            return t == "obj " ? Descriptor::ObjectSpecifier(std::move(record))
+                               : Descriptor::PlainRecord(std::move(record));
+        }
+        return DecodeLeaf(type, value, where);
+    }
+
+    // The clock is read every few descriptors only: it costs more than a descriptor's check.
+    void count(const std::string& where) {
+        ++descriptors_;
+        if (descriptors_ > limits_.maxDescriptors) {
+            throw DecodeLimitExceeded(where + ": more than " +
+                                      std::to_string(limits_.maxDescriptors) +
+                                      " descriptors, the most that is read");
+        }
+        if (descriptors_ % kClockEvery == 0 &&
+            std::chrono::steady_clock::now() > limits_.deadline) {
+            throw DecodeLimitExceeded(where + ": not decoded in time (" +
+                                      std::to_string(descriptors_) + " descriptors read)");
+        }
+    }
+
+    static constexpr size_t kClockEvery = 64;
+    DecodeLimits limits_;
+    size_t descriptors_ = 0;
+};
 
 }  // namespace
 
@@ -195,14 +271,14 @@ WireRecord EncodeRecord(const Record& record) {
     return wire;
 }
 
-Record DecodeRecord(const WireRecord& wire) {
+Record DecodeRecord(const WireRecord& wire, const DecodeLimits& limits) {
     RegisterWireTypes();
-    return DecodeAt(wire, 0, "parameters");
+    return Decoder(limits).fromWire(wire, 0, "parameters");
 }
 
-Record DecodeRecord(const QDBusArgument& argument) {
+Record DecodeRecord(const QDBusArgument& argument, const DecodeLimits& limits) {
     RegisterWireTypes();
-    return DecodeNested(QVariant::fromValue(argument), 0, "parameters");
+    return Decoder(limits).nested(QVariant::fromValue(argument), 0, "parameters");
 }
 
 }  // namespace appleevents

@@ -6,6 +6,9 @@
 #include <QMetaType>
 #include <QPair>
 #include <QString>
+#include <chrono>
+#include <cstddef>
+#include <limits>
 
 #include "platform/appleevents/Descriptor.h"
 
@@ -31,6 +34,22 @@ struct WireRecord {
 // before it goes out, and by a receiver with an error it can answer.
 inline constexpr int kMaxNesting = 8;
 
+// What one decode may spend. A sender reads a reply within what is left of its bound and only
+// up to a size it states; a receiver decodes calls without limits. Decoding is linear in the
+// number of descriptors, and the limits are checked as it goes, so a reply past them costs
+// little more than the limit itself.
+struct DecodeLimits {
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    // Descriptors at every level together, the records' own included.
+    size_t maxDescriptors = std::numeric_limits<size_t>::max();
+};
+
+// Thrown when a decode would go past its limits: too many descriptors, or past the deadline.
+class DecodeLimitExceeded : public AppleEventError {
+  public:
+    using AppleEventError::AppleEventError;
+};
+
 // Makes the wire types known to QtDBus; cheap after the first call. The encode and decode
 // functions call it themselves.
 void RegisterWireTypes();
@@ -40,10 +59,11 @@ WireRecord EncodeRecord(const Record& record);
 // The record that the wire form gives, with every rule of the descriptor model checked: each key
 // and type a four-character code, each key once, a known type with a value of its kind, nesting
 // no deeper than kMaxNesting. A nested record may be a WireRecord or, as received from the bus,
-// a QDBusArgument. Throws AppleEventError saying what is wrong and where.
-Record DecodeRecord(const WireRecord& wire);
+// a QDBusArgument. Throws AppleEventError saying what is wrong and where, DecodeLimitExceeded
+// when the record goes past the limits.
+Record DecodeRecord(const WireRecord& wire, const DecodeLimits& limits = {});
 // Decodes an a{s(sv)} argument as received from the bus; any other signature is refused.
-Record DecodeRecord(const QDBusArgument& argument);
+Record DecodeRecord(const QDBusArgument& argument, const DecodeLimits& limits = {});
 
 QDBusArgument& operator<<(QDBusArgument& argument, const WireDescriptor& descriptor);
 const QDBusArgument& operator>>(const QDBusArgument& argument, WireDescriptor& descriptor);

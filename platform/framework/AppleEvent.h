@@ -45,8 +45,10 @@ void SetDoubleParam(Object* event, String* keyword, double value);
 double DoubleParam(Object* event, String* keyword);
 
 // Sends the event to its target and keeps the reply. True only when a reply came within the
-// bound and reports no error; False, and an empty reply, in every other case. Never runs the
-// event loop while it waits.
+// bound and reports no error; False in every other case. The kept reply is the receiver's record
+// whenever one came and could be read, so a reply's error number stays readable through
+// ReplyErrorNumber after a False; when no reply came, or it could not be read, it is empty.
+// Never runs the event loop while it waits, and never waits longer than the bound.
 bool Send(Object* event);
 
 // The reply's direct result ("----") of the last send; the index is ignored.

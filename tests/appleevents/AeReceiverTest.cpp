@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <algorithm>
 #include <csignal>
 
 #include "platform/appleevents/BusNames.h"
@@ -128,6 +129,63 @@ TEST_F(AeReceiverTest, ExitsCleanlyOnSigtermAndSigint) {
     ASSERT_TRUE(other.process().waitForFinished(5000));
     EXPECT_EQ(other.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(other.process().exitCode(), 0);
+}
+
+TEST_F(AeReceiverTest, OtherMethodsOfItsInterfaceAreUnknown) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kName, QStringLiteral("/org/appframework/AppleEvents"),
+        QStringLiteral("org.appframework.AppleEvents"), QStringLiteral("Quit"));
+    QDBusMessage answer = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    EXPECT_EQ(answer.errorName(), QLatin1String("org.freedesktop.DBus.Error.UnknownMethod"));
+    EXPECT_TRUE(receiver_.running());
+}
+
+// Whatever a value or a code holds, each event is one line, and nothing in it reaches the
+// terminal as a command.
+TEST_F(AeReceiverTest, TextsAndCodesAreEscapedSoThatEachEventIsOneLine) {
+    struct Case {
+        const char* eventClass;
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"core", "two\nlines", R"(core/setd ASyO = "two\nlines")"},
+        {"core", "\x1b[31mred\x1b[0m", R"(core/setd ASyO = "\x1b[31mred\x1b[0m")"},
+        {"core", "tab\tquote\"back\\slash", R"(core/setd ASyO = "tab\tquote\"back\\slash")"},
+        {"core",
+         "c1\xC2\x9B"
+         "2J sep\xE2\x80\xA8",
+         R"(core/setd ASyO = "c1\u009b2J sep\u2028")"},
+        {"core", "caf\xC3\xA9", "core/setd ASyO = \"caf\xC3\xA9\""},
+        {"\x1b[2J", "x", R"(\x1b[2J/setd (not handled))"},
+    };
+    for (const Case& c : cases) {
+        Event set = event("setd");
+        set.eventClass = Code(c.eventClass);
+        set.parameters.set(Code("data"), Descriptor::Utf8(c.text));
+        EventSender::Session().send(set);
+        EXPECT_EQ(receiver_.readLine(), c.line);
+    }
+}
+
+// Its own bus, which the test kills as a crash would.
+TEST(AeReceiverOnItsOwnBus, ExitsWithOneLineWhenTheBusIsLost) {
+    EnsureCoreApplication();
+    BusDaemon bus;
+    if (!bus.start())
+        GTEST_SKIP() << "no dbus-daemon to start a bus with";
+    Child receiver;
+    receiver.useBus(bus.address());
+    ASSERT_TRUE(receiver.startServing(ProgramPath("aereceiver"),
+                                      {QStringLiteral("--signature"), QStringLiteral("QvTs")}))
+        << receiver.errorText();
+    std::string before = receiver.errorText();
+    bus.kill();
+    ASSERT_TRUE(receiver.process().waitForFinished(5000)) << "still running with no bus";
+    EXPECT_EQ(receiver.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(receiver.process().exitCode(), 0);
+    std::string said = receiver.errorText().substr(before.size());
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("bus"), std::string::npos) << said;
 }
 
 TEST(AeReceiverArguments, ABadSignatureIsRefusedWithAReason) {

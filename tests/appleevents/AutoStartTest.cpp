@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 
 #include "platform/appleevents/BusNames.h"
 #include "platform/appleevents/EventSender.h"
+#include "platform/appleevents/WireCodec.h"
+#include "tests/appleevents/TestBus.h"
 
 namespace {
 
@@ -24,12 +27,15 @@ const char* kSignature = "QvAs";
 
 class ActivatingBus {
   public:
-    bool start() {
+    // The bus launches `exec` for the signature's name; by default a command that leaves a
+    // marker file.
+    bool start(const QString& exec = {}) {
         if (!dir_.isValid())
             return false;
         const QString name = QString::fromStdString(BusNameFor(Code(kSignature)));
         write("services/" + name + ".service",
-              "[D-BUS Service]\nName=" + name + "\nExec=/bin/sh -c 'touch " + marker() + "'\n");
+              "[D-BUS Service]\nName=" + name + "\nExec=" +
+                  (exec.isEmpty() ? "/bin/sh -c 'touch " + marker() + "'" : exec) + "\n");
         write("bus.conf",
               "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
               " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
@@ -38,22 +44,11 @@ class ActivatingBus {
                   "/services</servicedir><policy context=\"default\"><allow send_destination=\"*\""
                   " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
                   "</busconfig>\n");
-        daemon_.start("dbus-daemon", {"--config-file=" + dir_.path() + "/bus.conf", "--nofork",
-                                      "--print-address"});
-        if (!daemon_.waitForStarted(5000))
-            return false;
-        while (!daemon_.canReadLine()) {
-            if (!daemon_.waitForReadyRead(5000))
-                return false;
-        }
-        address_ = QString::fromUtf8(daemon_.readLine().trimmed());
-        return !address_.isEmpty();
+        return daemon_.startWithConfig(dir_.path() + "/bus.conf");
     }
-    ~ActivatingBus() {
-        daemon_.terminate();
-        daemon_.waitForFinished(2000);
-    }
-    QString address() const { return address_; }
+    QString address() const { return daemon_.address(); }
+    // Kills the bus at once, as a crash would.
+    void kill() { daemon_.kill(); }
     QString marker() const { return dir_.path() + "/launched"; }
     // Waits up to `ms` for the activated program to leave its marker.
     bool launchedWithin(int ms) const {
@@ -74,8 +69,7 @@ class ActivatingBus {
         file.write(text.toUtf8());
     }
     QTemporaryDir dir_;
-    QProcess daemon_;
-    QString address_;
+    BusDaemon daemon_;
 };
 
 TEST(NoAutoStart, ASendStartsNoReceiverThatAnOrdinaryCallWouldStart) {
@@ -106,6 +100,44 @@ TEST(NoAutoStart, ASendStartsNoReceiverThatAnOrdinaryCallWouldStart) {
     }
     QDBusConnection::disconnectFromBus("activation-control");
     EXPECT_TRUE(bus.launchedWithin(5000)) << "the bus never launched the service";
+}
+
+// True once the process has exited (a zombie that nobody reaps has exited too).
+bool ExitedWithin(qint64 pid, int ms) {
+    for (int waited = 0; waited <= ms; waited += 25) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        QByteArray fields = stat.readAll();
+        qsizetype close = fields.lastIndexOf(')');
+        if (close >= 0 && fields.mid(close + 2, 1) == "Z")
+            return true;
+        QThread::msleep(25);
+    }
+    return false;
+}
+
+TEST(ActivatedReceiver, EndsWithTheBusThatLaunchedIt) {
+    EnsureCoreApplication();
+    ActivatingBus bus;
+    if (!bus.start(ProgramPath("aereceiver") + " --signature " + kSignature))
+        GTEST_SKIP() << "no dbus-daemon to start a private bus with";
+    const QString name = QString::fromStdString(BusNameFor(Code(kSignature)));
+    qint64 pid = 0;
+    {
+        QDBusConnection control = QDBusConnection::connectToBus(bus.address(), "activation-pid");
+        ASSERT_TRUE(control.isConnected());
+        QDBusMessage call = QDBusMessage::createMethodCall(name, kObjectPath, kInterface, kMethod);
+        call << QStringLiteral("core") << QStringLiteral("getd")
+             << QVariant::fromValue(EncodeRecord(Record()));
+        QDBusMessage answer = control.call(call, QDBus::Block, 5000);
+        EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+        pid = control.interface()->servicePid(name).value();
+    }
+    QDBusConnection::disconnectFromBus("activation-pid");
+    ASSERT_GT(pid, 0) << "the bus did not launch aereceiver";
+    bus.kill();
+    EXPECT_TRUE(ExitedWithin(pid, 5000)) << "aereceiver outlived the bus that launched it";
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <cstring>
 
 #include "platform/appleevents/EventSender.h"
+#include "platform/appleevents/WireCodec.h"
 #include "tests/appleevents/TestBus.h"
 
 namespace {
@@ -22,15 +29,19 @@ Event SetEvent() {
     return event;
 }
 
+// The tests' own receiver, in one of its modes, under the tests' name.
+bool StartTestReceiver(Child& receiver, const char* mode) {
+    return receiver.startServing(
+        ProgramPath("ae_test_receiver"),
+        {QStringLiteral("--name"), kName, QStringLiteral("--mode"), QLatin1String(mode)});
+}
+
 class SenderTest : public ::testing::Test {
   protected:
     void SetUp() override { REQUIRE_TEST_BUS(); }
 
     void startReceiver(const char* mode) {
-        ASSERT_TRUE(receiver_.startServing(
-            ProgramPath("ae_test_receiver"),
-            {QStringLiteral("--name"), kName, QStringLiteral("--mode"), QLatin1String(mode)}))
-            << receiver_.errorText();
+        ASSERT_TRUE(StartTestReceiver(receiver_, mode)) << receiver_.errorText();
     }
 
     Child receiver_;
@@ -52,13 +63,68 @@ TEST_F(SenderTest, WithNoReceiverTheSendFailsAtOnce) {
     EXPECT_LT(best.count(), 50);
 }
 
+// Whatever the receiver does, a send ends within its bound of 250 ms. The limit of 900 ms
+// leaves a loaded machine room and still fails a bound of one second.
+constexpr int kWellPastTheBoundMs = 900;
+
 TEST_F(SenderTest, AReceiverThatNeverAnswersCostsTheBoundAndNoMore) {
     startReceiver("never");
     SendOutcome outcome = SendOutcome::kAnswered;
     milliseconds took = Timed([&] { outcome = EventSender::Session().send(SetEvent()); });
     EXPECT_EQ(outcome, SendOutcome::kTimedOut);
     EXPECT_GE(took.count(), 200);
-    EXPECT_LT(took.count(), 1500);
+    EXPECT_LT(took.count(), kWellPastTheBoundMs);
+}
+
+// A reply too late, or too large to read in what is left of the bound, fails the send within
+// the bound; a large reply below the stated size is read.
+TEST_F(SenderTest, EveryReplyIsReadWithinTheBoundOrCountsAsAFailure) {
+    struct Case {
+        const char* mode;
+        bool succeeds;
+    } cases[] = {
+        {"late=600", false},
+        {"entries=60000", false},
+        {"entries=2000", true},
+    };
+    for (const Case& c : cases) {
+        Child receiver;
+        ASSERT_TRUE(StartTestReceiver(receiver, c.mode)) << receiver.errorText();
+        Record reply;
+        SendOutcome outcome = SendOutcome::kAnswered;
+        milliseconds took =
+            Timed([&] { outcome = EventSender::Session().send(SetEvent(), &reply); });
+        EXPECT_EQ(Succeeded(outcome), c.succeeds) << c.mode << ": outcome " << int(outcome);
+        EXPECT_LT(took.count(), kWellPastTheBoundMs) << c.mode;
+        if (c.succeeds) {
+            EXPECT_EQ(reply.entries().size(), 2000u) << c.mode;
+        }
+    }
+}
+
+// A property specifier whose container chain makes the parameters `depth` records deep.
+Event EventNested(int depth) {
+    Descriptor specifier = PropertySpecifier(Code("ASyO"));
+    for (int level = 1; level < depth; ++level)
+        specifier = PropertySpecifier(Code("cwin"), specifier);
+    Event event = SetEvent();
+    event.parameters.set(DirectObjectKey(), specifier);
+    return event;
+}
+
+TEST_F(SenderTest, ParametersNestedPastTheLimitAreRefusedBeforeSending) {
+    startReceiver("answer");
+    EXPECT_EQ(EventSender::Session().send(EventNested(kMaxNesting)), SendOutcome::kAnswered);
+    EXPECT_FALSE(receiver_.readLine().empty());
+    for (int depth : {kMaxNesting + 1, 16}) {
+        SendOutcome outcome = SendOutcome::kAnswered;
+        milliseconds took =
+            Timed([&] { outcome = EventSender::Session().send(EventNested(depth)); });
+        EXPECT_EQ(outcome, SendOutcome::kRefused) << depth;
+        EXPECT_LT(took.count(), 50) << depth;
+    }
+    EXPECT_EQ(receiver_.readLine(milliseconds(300)), "") << "a refused event reached the bus";
+    EXPECT_EQ(EventSender::Session().send(SetEvent()), SendOutcome::kAnswered);
 }
 
 TEST_F(SenderTest, WhileItWaitsNoTimerOfTheCallerRuns) {
@@ -82,13 +148,72 @@ TEST_F(SenderTest, AReplyWithAnErrorNumberOrOfTheWrongShapeIsAFailure) {
                  {"badreply", SendOutcome::kFailed}};
     for (const Case& c : cases) {
         Child receiver;
-        ASSERT_TRUE(receiver.startServing(
-            ProgramPath("ae_test_receiver"),
-            {QStringLiteral("--name"), kName, QStringLiteral("--mode"), QLatin1String(c.mode)}));
+        ASSERT_TRUE(StartTestReceiver(receiver, c.mode)) << receiver.errorText();
         Record reply;
         EXPECT_EQ(EventSender::Session().send(SetEvent(), &reply), c.outcome) << c.mode;
         EXPECT_EQ(Succeeded(c.outcome),
                   ReplyErrorNumber(reply) == 0 && c.outcome != SendOutcome::kFailed);
+    }
+}
+
+// A unix socket that takes connections and never says a word: the kernel completes each
+// connect while nobody accepts it.
+class SilentBus {
+  public:
+    SilentBus() : path_(QDir::tempPath() + QStringLiteral("/quorvant-silent-%1").arg(::getpid())) {
+        ::unlink(path_.toUtf8().constData());
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        std::strncpy(where.sun_path, path_.toUtf8().constData(), sizeof where.sun_path - 1);
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        listening_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 &&
+                     ::listen(fd_, 16) == 0;
+    }
+    ~SilentBus() {
+        ::close(fd_);
+        ::unlink(path_.toUtf8().constData());
+    }
+    bool listening() const { return listening_; }
+    std::string address() const { return "unix:path=" + path_.toStdString(); }
+
+  private:
+    QString path_;
+    int fd_ = -1;
+    bool listening_ = false;
+};
+
+TEST(SenderOnASilentBus, EverySendFailsWithinTheBound) {
+    EnsureCoreApplication();
+    SilentBus silent;
+    ASSERT_TRUE(silent.listening());
+    EventSender sender(silent.address());
+    for (int i = 0; i < 2; ++i) {
+        SendOutcome outcome = SendOutcome::kAnswered;
+        milliseconds took = Timed([&] { outcome = sender.send(SetEvent()); });
+        EXPECT_EQ(outcome, SendOutcome::kNoBus) << "send " << i;
+        EXPECT_LT(took.count(), kWellPastTheBoundMs) << "send " << i;
+    }
+}
+
+// A bus that appears after the first send, dies, and comes back at the same place: each send
+// after a change finds the bus as it now is.
+TEST(SenderOnABusThatComesAndGoes, ALaterSendConnectsAgain) {
+    EnsureCoreApplication();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString listen = QStringLiteral("unix:path=") + dir.path() + QStringLiteral("/bus");
+    EventSender sender(listen.toStdString());
+    EXPECT_EQ(sender.send(SetEvent()), SendOutcome::kNoBus);
+    for (int life = 0; life < 2; ++life) {
+        BusDaemon bus;
+        if (!bus.start(listen))
+            GTEST_SKIP() << "no dbus-daemon to start a bus with";
+        EXPECT_EQ(sender.send(SetEvent()), SendOutcome::kNoReceiver) << "life " << life;
+        bus.kill();
+        SendOutcome outcome = SendOutcome::kAnswered;
+        milliseconds took = Timed([&] { outcome = sender.send(SetEvent()); });
+        EXPECT_EQ(outcome, SendOutcome::kNoBus) << "life " << life;
+        EXPECT_LT(took.count(), kWellPastTheBoundMs);
     }
 }
 

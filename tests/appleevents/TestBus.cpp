@@ -61,8 +61,43 @@ QString ProgramPath(const char* name) {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
+bool BusDaemon::start(const QString& listen) {
+    return run({QStringLiteral("--session"), QStringLiteral("--address=") + listen});
+}
+
+bool BusDaemon::startWithConfig(const QString& configFile) {
+    return run({QStringLiteral("--config-file=") + configFile});
+}
+
+bool BusDaemon::run(QStringList arguments) {
+    arguments << QStringLiteral("--nofork") << QStringLiteral("--print-address");
+    daemon_.start(QStringLiteral("dbus-daemon"), arguments);
+    if (!daemon_.waitForStarted(5000))
+        return false;
+    while (!daemon_.canReadLine()) {
+        if (!daemon_.waitForReadyRead(5000))
+            return false;
+    }
+    address_ = QString::fromUtf8(daemon_.readLine().trimmed());
+    return !address_.isEmpty();
+}
+
+void BusDaemon::kill() {
+    daemon_.kill();
+    daemon_.waitForFinished(2000);
+}
+
+BusDaemon::~BusDaemon() {
+    kill();
+}
+
 void Child::start(const QString& program, const QStringList& arguments) {
     process_ = std::make_unique<QProcess>();
+    if (!busAddress_.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+        process_->setProcessEnvironment(environment);
+    }
     process_->start(program, arguments);
     process_->waitForStarted(5000);
 }

@@ -24,9 +24,30 @@ bool EnsureTestBus();
             GTEST_SKIP() << "no D-Bus session bus can be had"; \
     } while (0)
 
+// A dbus-daemon of a test's own, beside the process's test bus: one that a test may stop, or
+// start where a sender already looks for a bus. Stopped when the object goes.
+class BusDaemon {
+  public:
+    // A session bus listening at `listen` (a D-Bus listen address); false when it does not start.
+    bool start(const QString& listen = QStringLiteral("unix:tmpdir=/tmp"));
+    // A bus of the given configuration file.
+    bool startWithConfig(const QString& configFile);
+    QString address() const { return address_; }
+    // Kills the daemon at once, as a crash would.
+    void kill();
+    ~BusDaemon();
+
+  private:
+    bool run(QStringList arguments);
+    QProcess daemon_;
+    QString address_;
+};
+
 // A program of build/bin started for a test, killed when the test is over.
 class Child {
   public:
+    // Makes the program's session bus the one at the address (before it starts).
+    void useBus(const QString& address) { busAddress_ = address; }
     // Starts the program and waits until it reports on standard error that it serves
     // (a line holding "serving"). Returns false, with what it printed, when it does not.
     bool startServing(const QString& program, const QStringList& arguments);
@@ -45,6 +66,7 @@ class Child {
   private:
     std::unique_ptr<QProcess> process_;
     QByteArray errors_;
+    QString busAddress_;
 };
 
 // The path of a program beside the test executable.

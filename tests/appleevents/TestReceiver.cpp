@@ -1,4 +1,4 @@
-// ae_test_receiver --name BUSNAME --mode answer|never|errn=N|badreply
+// ae_test_receiver --name BUSNAME --mode answer|never|errn=N|badreply|entries=N|late=MS
 // A receiver of the tests' own: it owns exactly the bus name it is given and prints, for every
 // call at the Apple event path, what arrived (path, interface, member, D-Bus signature and the
 // arguments in a canonical dump that knows nothing of descriptors), so
@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QTimer>
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -89,6 +90,18 @@ std::string Dump(const QVariant& value) {
     return std::string("other:") + value.metaType().name();
 }
 
+// A prompt reply of `count` well-formed entries, each under a keyword of its own.
+appleevents::WireRecord LargeReply(int count) {
+    appleevents::WireRecord record;
+    record.entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QString key = QString::number(i, 36).rightJustified(4, QLatin1Char('0'));
+        record.entries.append(
+            {key, appleevents::WireDescriptor{QStringLiteral("long"), QDBusVariant(i)}});
+    }
+    return record;
+}
+
 class Recorder : public QDBusVirtualObject {
   public:
     explicit Recorder(QString mode) : mode_(std::move(mode)) {}
@@ -106,6 +119,13 @@ class Recorder : public QDBusVirtualObject {
         std::cout << line << std::endl;
         if (mode_ == QLatin1String("never"))
             return true;
+        if (mode_.startsWith(QLatin1String("late="))) {
+            // Answers, but only after the given number of milliseconds.
+            QDBusMessage answer = reply(message);
+            QDBusConnection bus = connection;
+            QTimer::singleShot(mode_.mid(5).toInt(), [bus, answer]() mutable { bus.send(answer); });
+            return true;
+        }
         connection.send(reply(message));
         return true;
     }
@@ -118,6 +138,9 @@ class Recorder : public QDBusVirtualObject {
         if (mode_.startsWith(QLatin1String("errn="))) {
             record.set(appleevents::ErrorNumberKey(),
                        appleevents::Descriptor::Long(mode_.mid(5).toInt()));
+        }
+        if (mode_.startsWith(QLatin1String("entries="))) {
+            return message.createReply(QVariant::fromValue(LargeReply(mode_.mid(8).toInt())));
         }
         return message.createReply(QVariant::fromValue(appleevents::EncodeRecord(record)));
     }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDBusArgument>
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <random>
 
 #include "platform/appleevents/Event.h"
 #include "platform/appleevents/WireCodec.h"
@@ -89,6 +92,81 @@ INSTANTIATE_TEST_SUITE_P(Wire, Refusals, ::testing::ValuesIn(kRefusals),
 
 TEST(WireCodec, NestingUpToTheLimitIsAccepted) {
     EXPECT_NO_THROW(DecodeRecord(Nested(kMaxNesting)));
+}
+
+// Records of many entries, each under a keyword of its own except, in some, one keyword
+// planted again further on: such a record is refused at the repeat, naming it, and any other
+// comes back whole and in order.
+TEST(WireCodecLargeRecords, RefusedExactlyAtARepeatedKeywordElseDecodedWhole) {
+    std::mt19937 random(20240611);
+    for (int size : {1000, 10000, 100000}) {
+        for (int trial = 0; trial < 4; ++trial) {
+            WireRecord wire;
+            wire.entries.reserve(size);
+            for (int i = 0; i < size; ++i) {
+                QString key = QString::number(i, 36).rightJustified(4, QLatin1Char('0'));
+                wire.entries.append({key, Wire("long", i)});
+            }
+            std::shuffle(wire.entries.begin(), wire.entries.end(), random);
+            bool planted = trial % 2 == 1;
+            int repeatAt = std::uniform_int_distribution<int>(1, size - 1)(random);
+            if (planted) {
+                int original = std::uniform_int_distribution<int>(0, repeatAt - 1)(random);
+                wire.entries[repeatAt].first = wire.entries[original].first;
+            }
+            SCOPED_TRACE(testing::Message() << size << " entries, trial " << trial);
+            if (planted) {
+                try {
+                    DecodeRecord(wire);
+                    ADD_FAILURE() << "a repeated keyword was accepted";
+                } catch (const AppleEventError& e) {
+                    std::string expected = "/" + wire.entries[repeatAt].first.toStdString() +
+                                           ": keyword appears twice";
+                    EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+                }
+                continue;
+            }
+            Record record = DecodeRecord(wire);
+            ASSERT_EQ(record.entries().size(), static_cast<size_t>(size));
+            for (int i : {0, size / 2, size - 1}) {
+                EXPECT_EQ(record.entries()[i].first.str(), wire.entries[i].first.toStdString());
+            }
+            EXPECT_EQ(DecodeRecord(EncodeRecord(record)), record);
+        }
+    }
+}
+
+WireRecord Flat(int size) {
+    WireRecord wire;
+    for (int i = 0; i < size; ++i) {
+        wire.entries.append(
+            {QString::number(i, 36).rightJustified(4, QLatin1Char('0')), Wire("null", QString())});
+    }
+    return wire;
+}
+
+TEST(WireCodecLimits, ARecordPastTheSizeOrTheDeadlineIsRefusedWithItsOwnError) {
+    // Nested descriptors count with the record that holds them: two entries and two inside.
+    WireRecord nested = One("outr", Wire("reco", QVariant::fromValue(Flat(2))));
+    nested.entries.append({QStringLiteral("last"), Wire("null", QString())});
+    EXPECT_NO_THROW(DecodeRecord(nested, DecodeLimits{.maxDescriptors = 4}));
+    EXPECT_THROW(DecodeRecord(nested, DecodeLimits{.maxDescriptors = 3}), DecodeLimitExceeded);
+
+    WireRecord large = Flat(1000);
+    EXPECT_NO_THROW(DecodeRecord(large, DecodeLimits{.maxDescriptors = 1000}));
+    try {
+        DecodeRecord(large, DecodeLimits{.maxDescriptors = 999});
+        ADD_FAILURE() << "1000 descriptors read where 999 were allowed";
+    } catch (const DecodeLimitExceeded& e) {
+        EXPECT_NE(std::string(e.what()).find("more than 999"), std::string::npos) << e.what();
+    }
+    auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    try {
+        DecodeRecord(large, DecodeLimits{.deadline = past});
+        ADD_FAILURE() << "decoded after its deadline";
+    } catch (const DecodeLimitExceeded& e) {
+        EXPECT_NE(std::string(e.what()).find("in time"), std::string::npos) << e.what();
+    }
 }
 
 TEST(WireCodec, ReplyErrorNumberReadsOnlyANonZeroLong) {

@@ -6,6 +6,11 @@ using appleevents::Record;
 
 namespace {
 
+// A code as the line shows it: escaped, since any four bytes of UTF-8 make a code.
+std::string Shown(const appleevents::FourCharCode& code) {
+    return appleevents::Printable(code.view(), '/');
+}
+
 Record ErrorReply(int32_t number) {
     Record reply;
     reply.set(appleevents::ErrorNumberKey(), Descriptor::Long(number));
@@ -15,7 +20,7 @@ Record ErrorReply(int32_t number) {
 }  // namespace
 
 Record PropertyStore::handle(const appleevents::Event& event, std::string& line) {
-    line = event.eventClass.str() + "/" + event.eventID.str();
+    line = Shown(event.eventClass) + "/" + Shown(event.eventID);
     const Descriptor* direct = event.parameters.find(appleevents::DirectObjectKey());
     const appleevents::FourCharCode* property =
         direct ? appleevents::ApplicationPropertyOf(*direct) : nullptr;
@@ -31,7 +36,7 @@ Record PropertyStore::handle(const appleevents::Event& event, std::string& line)
 
 Record PropertyStore::set(const appleevents::FourCharCode& property, const Record& parameters,
                           std::string& line) {
-    line += " " + property.str();
+    line += " " + Shown(property);
     const Descriptor* data = parameters.find(Code("data"));
     if (!data) {
         line += " (no \"data\")";
@@ -43,7 +48,7 @@ Record PropertyStore::set(const appleevents::FourCharCode& property, const Recor
 }
 
 Record PropertyStore::get(const appleevents::FourCharCode& property, std::string& line) const {
-    line += " " + property.str();
+    line += " " + Shown(property);
     const Descriptor* value = properties_.find(property);
     if (!value) {
         line += " (never set)";

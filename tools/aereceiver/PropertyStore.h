@@ -13,7 +13,8 @@ class PropertyStore {
     static constexpr int32_t kParameterMissing = -1715;
     static constexpr int32_t kNoSuchObject = -1728;
 
-    // Answers the event; `line` receives the one line that describes it.
+    // Answers the event; `line` receives the one line that describes it, with every text and
+    // code in it escaped, so that no value can break the line or reach a terminal as a command.
     appleevents::Record handle(const appleevents::Event& event, std::string& line);
 
   private:

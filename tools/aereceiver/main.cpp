@@ -1,5 +1,7 @@
 // aereceiver --signature CODE: stands in for the application with that signature on the session
 // bus. It prints one line for each event it receives and keeps the properties that events set.
+// It exits with status 0 on SIGINT or SIGTERM, and with status 1 and one line on standard error
+// when it cannot start or loses its connection to the bus.
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -7,6 +9,7 @@
 #include <iostream>
 
 #include "platform/appleevents/EventServer.h"
+#include "tools/aereceiver/BusWatch.h"
 #include "tools/aereceiver/PropertyStore.h"
 #include "tools/aereceiver/SignalQuit.h"
 
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
         std::cerr << "aereceiver: cannot start: " << failure << '\n';
         return 1;
     }
+    ExitWhenTheBusIsLost(1);
     std::cerr << "aereceiver: serving " << server.busName() << std::endl;
     return app.exec();
 }
