@@ -129,8 +129,13 @@ first_event_after() {
 }
 event_after() { [ -n "$(first_event_after "$1")" ]; }
 
-window=$(timeout $setup_wait xdotool search --sync --onlyvisible --name '^Quorvant$' | head -n 1)
-[ -n "$window" ] || fail "no visible window named Quorvant within ${setup_wait}s"
+# Polled here rather than with `search --sync`, which looks only every half second.
+window=
+window_mapped() {
+    window=$(xdotool search --onlyvisible --name '^Quorvant$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+wait_until $setup_wait window_mapped || fail "no visible window named Quorvant within ${setup_wait}s"
 echo "window $window mapped after $(elapsed "$start" "$EPOCHREALTIME")s"
 
 # The first event: 0.1 s, the initial 100 ms, within two seconds of the start.
