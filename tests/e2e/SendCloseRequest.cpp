@@ -1,0 +1,69 @@
+// send_close_request WINDOW: asks a top-level window on $DISPLAY to close, exactly as a window
+// manager's close button does (a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW). The
+// whole-program test runs without a window manager, and `xdotool windowclose` would destroy the
+// window instead of asking, which proves nothing about how the program handles a close.
+
+#include <X11/Xlib.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// True when the window lists WM_DELETE_WINDOW among its WM_PROTOCOLS; a window manager sends the
+// request only to windows that take part in it and kills the others.
+bool TakesDeleteRequests(Display* display, Window window, Atom deleteWindow) {
+    Atom* protocols = nullptr;
+    int count = 0;
+    if (!XGetWMProtocols(display, window, &protocols, &count))
+        return false;
+    bool found = false;
+    for (int i = 0; i < count; ++i)
+        found = found || protocols[i] == deleteWindow;
+    XFree(protocols);
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: send_close_request WINDOW_ID\n");
+        return 2;
+    }
+    char* end = nullptr;
+    unsigned long id = std::strtoul(argv[1], &end, 0);
+    if (*argv[1] == '\0' || *end != '\0' || id == 0) {
+        std::fprintf(stderr, "send_close_request: \"%s\" is not a window id\n", argv[1]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "send_close_request: cannot open display \"%s\"\n",
+                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+        return 1;
+    }
+    Window window = static_cast<Window>(id);
+    Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    if (!TakesDeleteRequests(display, window, deleteWindow)) {
+        std::fprintf(stderr, "send_close_request: window 0x%lx does not list WM_DELETE_WINDOW\n",
+                     id);
+        XCloseDisplay(display);
+        return 1;
+    }
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+    event.xclient.data.l[1] = CurrentTime;
+    Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    XCloseDisplay(display);
+    if (!sent) {
+        std::fprintf(stderr, "send_close_request: the server refused the message to 0x%lx\n", id);
+        return 1;
+    }
+    return 0;
+}
