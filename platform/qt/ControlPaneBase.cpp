@@ -1,4 +1,5 @@
 #include <QEvent>
+#include <algorithm>
 
 #include "platform/framework/ControlLayout.h"
 #include "platform/framework/MousePane.h"
@@ -27,6 +28,21 @@ Object* QtControlPane::control() const {
     return static_cast<Object*>(control_.get());
 }
 
+namespace {
+// Text sizes come from a design laid out on a screen of 72 pixels to the inch, where a point is a
+// pixel. Taking a design point as a typographic point of this screen (96 to the inch, as a rule)
+// would draw every sized text a third larger than the control it was laid out for, and clip it.
+// Units: 0 the default and 2 points, 1 pixels, 3 inches, 4 millimetres.
+int DesignPixels(float size, uint8_t unit) {
+    double pixels = size;
+    if (unit == 3)
+        pixels = size * 72.0;
+    else if (unit == 4)
+        pixels = size * 72.0 / 25.4;
+    return std::max(1, static_cast<int>(pixels + 0.5));
+}
+}  // namespace
+
 QFont QtControlPane::storedFont() const {
     Object* self = control();
     QFont font = widget_ && widget_->parentWidget() ? widget_->parentWidget()->font() : QFont();
@@ -36,22 +52,8 @@ QFont QtControlPane::storedFont() const {
     if (!family.empty() && family != "System")
         font.setFamily(QString::fromUtf8(family.data(), family.size()));
     float size = Single::Get(self, L::kTextSize);
-    if (size > 0) {
-        switch (self->field<uint8_t>(L::kTextUnit)) {
-            case 1:
-                font.setPixelSize(static_cast<int>(size + 0.5f));
-                break;
-            case 3:
-                font.setPointSizeF(size * 72.0);
-                break;
-            case 4:
-                font.setPointSizeF(size * 72.0 / 25.4);
-                break;
-            default:
-                font.setPointSizeF(size);
-                break;  // 0 default and 2 point
-        }
-    }
+    if (size > 0)
+        font.setPixelSize(DesignPixels(size, self->field<uint8_t>(L::kTextUnit)));
     font.setBold(Boolean::Get(self, L::kBold));
     font.setItalic(Boolean::Get(self, L::kItalic));
     font.setUnderline(Boolean::Get(self, L::kUnderline));

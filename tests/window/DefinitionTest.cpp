@@ -1,4 +1,7 @@
 // What the window's definition leaves behind once the window is built.
+#include <QFontMetrics>
+#include <QVariant>
+
 #include "app/MenuBar1.h"
 #include "platform/framework/Collections.h"
 #include "platform/framework/ControlLayout.h"
@@ -67,6 +70,26 @@ TEST_F(DefinitionTest, TheWindowHasTheSharedMenuBarAndItsBlob) {
     EXPECT_EQ(String::ViewOf(String::Get(window.get(), WindowLayout::kTitle).get()), "Quorvant");
     Ref<Object> bar = Window::MenuBar::Get(window.get(), 0);
     EXPECT_EQ(bar.get(), MenuBar1::implicitInstance_);
+}
+
+// Every text is drawn whole inside its control, the link at the foot among them.
+TEST_F(DefinitionTest, EveryTextFitsItsControl) {
+    openWindow();
+    const std::pair<const char*, const char*> texts[] = {{"StaticText1", "Text"},
+                                                         {"StaticText2", "Text"},
+                                                         {"decreaseButton", "Caption"},
+                                                         {"increaseButton", "Caption"},
+                                                         {"ShowURLText1", "Text"}};
+    for (const auto& [name, property] : texts) {
+        QWidget* control = widget(name);
+        ASSERT_NE(control, nullptr) << name;
+        Ref<String> text =
+            Introspection::GetProperty(Named(window.get(), name).get(), property).toString();
+        QString shown = QString::fromStdString(std::string(String::ViewOf(text.get())));
+        EXPECT_FALSE(shown.isEmpty()) << name;
+        EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(shown), control->width())
+            << name << " cuts \"" << shown.toStdString() << "\"";
+    }
 }
 
 // The blob sets the field's "100" before TextChange is bound, so no handler of the window runs

@@ -86,14 +86,22 @@ TEST_F(PanePropertiesTest, EachVisiblePropertyReachesTheWidget) {
     }
 }
 
-TEST_F(PanePropertiesTest, TextSizeSetsThePointSize) {
+// A design's text size is in points of a 72-pixels-to-the-inch screen: one point, one pixel.
+TEST_F(PanePropertiesTest, TextSizeIsInDesignPointsOfOnePixel) {
     Ref<String> key = String::Make("Caption");
     Ref<Object> label = Window::ControlByName_(window.get(), key.get());
-    Label::TextUnit::Set(label.get(), 0, 0);
-    Label::TextSize::Set(label.get(), 0, 10.0f);
-    EXPECT_DOUBLE_EQ(WidgetOf(window.get(), "Caption")->font().pointSizeF(), 10.0);
-    Label::TextSize::Set(label.get(), 0, 17.5f);
-    EXPECT_DOUBLE_EQ(WidgetOf(window.get(), "Caption")->font().pointSizeF(), 17.5);
+    const struct {
+        uint8_t unit;
+        float size;
+        int pixels;
+    } rows[] = {{0, 10.0f, 10}, {0, 17.5f, 18}, {1, 12.0f, 12},
+                {2, 9.0f, 9},   {3, 0.25f, 18}, {4, 5.0f, 14}};
+    for (const auto& row : rows) {
+        Label::TextUnit::Set(label.get(), 0, row.unit);
+        Label::TextSize::Set(label.get(), 0, row.size);
+        EXPECT_EQ(WidgetOf(window.get(), "Caption")->font().pixelSize(), row.pixels)
+            << "unit " << int(row.unit) << ", size " << row.size;
+    }
 }
 
 // The window as it is drawn, at points that no control covers: its background shows there.

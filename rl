@@ -1,0 +1,1 @@
+aereceiver: serving org.appframework.AppleEvents.app_45795456
