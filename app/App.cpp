@@ -15,13 +15,9 @@ ClassTable* Lookup_() {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* parent = Application::Lookup_();
-    ctbl_ = RuntimeNewClass(parent, kMemberCount, kInterfaceCount, kEventCount, 0, kPropertyCount,
-                            kClassAttributeCount);
-    ClassTable* cls = ctbl_;
-    WriteClassHeader(cls, "App", 0, kInstanceSize);
     // Slots 0 to 16 keep Application's functions.
-    InheritVtable(cls, kSlotCount);
+    ClassTable* cls =
+        BeginSubclass(ctbl_, Application::Lookup_(), "App", kInstanceSize, kSlotCount, kCounts);
     using Introspection::Invoke;
     WriteMethods(
         cls,

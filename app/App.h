@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/framework/Application.h"
-#include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ClassBuilder.h"
 
 class Object;
 
@@ -13,11 +13,8 @@ namespace App {
 
 constexpr int32_t kInstanceSize = Application::kInstanceSize;  // no field of its own
 constexpr int32_t kSlotCount = 19;
-constexpr int32_t kMemberCount = 49;
-constexpr int32_t kInterfaceCount = 0;
-constexpr int32_t kEventCount = 10;
-constexpr int32_t kPropertyCount = 19;
-constexpr int32_t kClassAttributeCount = 0;
+constexpr ClassCounts kCounts{
+    .members = 49, .interfaces = 0, .events = 10, .properties = 19, .classAttributes = 0};
 
 constexpr int32_t kEventOpenSlot = 17;
 constexpr int32_t kConstructorSlot = 18;

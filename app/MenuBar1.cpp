@@ -17,13 +17,9 @@ ClassTable* Lookup_() {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* parent = MenuBar::Lookup_();
-    ctbl_ = RuntimeNewClass(parent, kMemberCount, kInterfaceCount, kEventCount, 0, kPropertyCount,
-                            kClassAttributeCount);
-    ClassTable* cls = ctbl_;
-    WriteClassHeader(cls, "MenuBar1.MenuBar1", 0, kInstanceSize);
     // Every slot but 20 keeps MenuBar's function.
-    InheritVtable(cls, kSlotCount);
+    ClassTable* cls = BeginSubclass(ctbl_, MenuBar::Lookup_(), "MenuBar1.MenuBar1", kInstanceSize,
+                                    kSlotCount, kCounts);
     using Introspection::Invoke;
     WriteMethods(cls, {
                           // slot 20, entry 51 (byte offset 1428)

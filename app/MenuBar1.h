@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/framework/MenuBar.h"
-#include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Ref.h"
 
 class Object;
@@ -14,11 +14,8 @@ namespace MenuBar1 {
 
 constexpr int32_t kInstanceSize = MenuBar::kInstanceSize;  // no field of its own
 constexpr int32_t kSlotCount = 25;
-constexpr int32_t kMemberCount = 52;
-constexpr int32_t kInterfaceCount = 0;
-constexpr int32_t kEventCount = 2;
-constexpr int32_t kPropertyCount = 16;
-constexpr int32_t kClassAttributeCount = 1;
+constexpr ClassCounts kCounts{
+    .members = 52, .interfaces = 0, .events = 2, .properties = 16, .classAttributes = 1};
 
 constexpr int32_t kConstructorSlot = 20;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/framework/Window.h"
-#include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Ref.h"
 
 class Object;
@@ -20,11 +20,8 @@ constexpr int32_t kInstanceSize = 208;
 constexpr int32_t kDelayValueOffset = 204;
 
 constexpr int32_t kSlotCount = 61;
-constexpr int32_t kMemberCount = 147;
-constexpr int32_t kInterfaceCount = 0;
-constexpr int32_t kEventCount = 33;
-constexpr int32_t kPropertyCount = 50;
-constexpr int32_t kClassAttributeCount = 1;
+constexpr ClassCounts kCounts{
+    .members = 147, .interfaces = 0, .events = 33, .properties = 50, .classAttributes = 1};
 
 // The class's own virtual slots; 0 to 50 are Window's.
 constexpr int32_t kLayoutSlot = 51;

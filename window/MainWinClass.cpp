@@ -98,13 +98,9 @@ void WriteOwnEvents(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* parent = ::Window::Lookup_();
-    ctbl_ = RuntimeNewClass(parent, kMemberCount, kInterfaceCount, kEventCount, 0, kPropertyCount,
-                            kClassAttributeCount);
-    ClassTable* cls = ctbl_;
-    WriteClassHeader(cls, "MainWin.MainWin", 0, kInstanceSize);
     // Slots 0 to 50 keep Window's functions; slot 45 among them, Window.Constructor, builds it.
-    InheritVtable(cls, kSlotCount);
+    ClassTable* cls = BeginSubclass(ctbl_, ::Window::Lookup_(), "MainWin.MainWin", kInstanceSize,
+                                    kSlotCount, kCounts);
     WriteOwnMethods(cls);
     WriteOwnEvents(cls);
     // property entry 49 (byte offset 1960)

@@ -70,14 +70,10 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* parent = ::Timer::Lookup_();
-    ctbl_ = RuntimeNewClass(parent, kMemberCount, kInterfaceCount, kEventCount, 0, kPropertyCount,
-                            kClassAttributeCount);
-    ClassTable* cls = ctbl_;
-    WriteClassHeader(cls, "MainWin.Timer1", 0, kInstanceSize);
-    cls->exit = &Exit_;
     // Slots 0 to 3 keep Timer's functions.
-    InheritVtable(cls, kSlotCount);
+    ClassTable* cls = BeginSubclass(ctbl_, ::Timer::Lookup_(), "MainWin.Timer1", kInstanceSize,
+                                    kSlotCount, kCounts);
+    cls->exit = &Exit_;
     WriteOwnMethods(cls);
     WriteOwnProperties(cls);
     WriteClassAttribute(cls, 0, "__Scope", "Private");

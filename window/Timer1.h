@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/framework/Timer.h"
-#include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Ref.h"
 
 class Object;
@@ -19,11 +19,8 @@ constexpr int32_t kIndexOffset = 64;        // `Index`, Int32
 constexpr int32_t kOwnerWindowOffset = 68;  // `ownerWindow`, a counted Window reference
 
 constexpr int32_t kSlotCount = 9;
-constexpr int32_t kMemberCount = 17;
-constexpr int32_t kInterfaceCount = 2;
-constexpr int32_t kEventCount = 1;
-constexpr int32_t kPropertyCount = 6;
-constexpr int32_t kClassAttributeCount = 1;
+constexpr ClassCounts kCounts{
+    .members = 17, .interfaces = 2, .events = 1, .properties = 6, .classAttributes = 1};
 
 constexpr int32_t kSetWindowSlot = 4;
 constexpr int32_t kWindowSlot = 5;

@@ -30,6 +30,15 @@ void WriteClassHeader(ClassTable* cls, const char* name, uint8_t kind, int32_t i
         cls->instanceSize = instanceSize;
 }
 
+ClassTable* BeginSubclass(ClassTable*& global, ClassTable* parent, const char* name,
+                          int32_t instanceSize, int32_t slotCount, const ClassCounts& counts) {
+    global = RuntimeNewClass(parent, counts.members, counts.interfaces, counts.events, 0,
+                             counts.properties, counts.classAttributes);
+    WriteClassHeader(global, name, 0, instanceSize);
+    InheritVtable(global, slotCount);
+    return global;
+}
+
 void WriteVtable(ClassTable* cls, std::initializer_list<Function> slots) {
     int32_t count = static_cast<int32_t>(slots.size());
     cls->vtable = RuntimeNewVtable(count);

@@ -58,6 +58,23 @@ struct MethodSlotRow {
 // Writes every row; a slot or entry outside the class's tables raises a RuntimeException.
 void WriteMethods(ClassTable* cls, std::initializer_list<MethodSlotRow> rows);
 
+// What a class passes to RuntimeNewClass besides its parent: the sizes of its tables, its
+// parent's entries included (the fifth argument is 0 for every class).
+struct ClassCounts {
+    int32_t members;
+    int32_t interfaces;
+    int32_t events;
+    int32_t properties;
+    int32_t classAttributes;
+};
+
+// Begins the table of a class that derives from `parent`: RuntimeNewClass with the counts, the
+// result stored in `global` at once (so that a lookup made while the table is filled finds it),
+// then the name, kind 0 and instance size, and a virtual table of slotCount slots that starts with
+// the parent's functions under the parent's numbers. Returns the table for the builder to go on.
+ClassTable* BeginSubclass(ClassTable*& global, ClassTable* parent, const char* name,
+                          int32_t instanceSize, int32_t slotCount, const ClassCounts& counts);
+
 // Name, kind byte and instance size (the size is not written for an interface).
 void WriteClassHeader(ClassTable* cls, const char* name, uint8_t kind, int32_t instanceSize);
 // Allocates the virtual table with RuntimeNewVtable and fills every slot in order.
