@@ -21,33 +21,8 @@ seconds=$(awk -v m="$minutes" 'BEGIN { printf "%d", m * 60 }')
 bash "$root/scripts/build.sh" >/dev/null
 
 work=$(mktemp -d)
-started=()
-cleanup() {
-    local pid
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${started[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-fail() {
-    echo "timer_steadiness: $*" >&2
-    exit 1
-}
-
-await() {
-    local file=$1 pattern=$2
-    for _ in $(seq 500); do
-        grep -q "$pattern" "$file" 2>/dev/null && return 0
-        sleep 0.01
-    done
-    return 1
-}
+script_name=timer_steadiness
+source "$root/bench/session.sh"
 
 # Prefixes each line with the wall-clock time it was read at; EPOCHREALTIME is a bash built-in,
 # so stamping forks nothing and adds microseconds, not milliseconds.
@@ -58,16 +33,7 @@ stamp() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
-await "$work/display" '[0-9]' || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-started+=($!)
-await "$work/bus" 'unix:' || fail "dbus-daemon did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_display_and_bus
 
 "$bin/aereceiver" --signature EyTV > >(stamp >"$work/arrivals") 2>"$work/receiver.log" &
 started+=($!)
