@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   dbus dbus-bin
   xvfb xauth xdotool x11-utils x11-apps
+  libx11-dev
 )
 
 missing=()
