@@ -1,11 +1,14 @@
 #include "platform/appleevents/EventSender.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <optional>
 #include <thread>
 
 #include "platform/appleevents/BusNames.h"
+#include "platform/appleevents/ReplyCatcher.h"
 #include "platform/appleevents/SenderConnection.h"
 #include "platform/appleevents/WireCodec.h"
 
@@ -86,9 +89,10 @@ int MillisecondsLeft(Clock::time_point deadline) {
 
 // Waits for the reply until the deadline, without running the event loop and without relying
 // on QtDBus's own time-out, which its connection thread carries out only when it is free to.
-// A receiver on this machine answers within a fraction of a millisecond, so the wait first
-// yields the processor, and sleeps a millisecond at a time only after that.
-bool AwaitReply(const QDBusPendingCall& pending, Clock::time_point deadline) {
+// Used only where the connection names no thread of its own to catch the reply in: a receiver
+// on this machine answers within a fraction of a millisecond, so the wait first yields the
+// processor, and sleeps a millisecond at a time only after that.
+bool PollForReply(const QDBusPendingCall& pending, Clock::time_point deadline) {
     const auto yieldUntil = Clock::now() + std::chrono::milliseconds(2);
     while (!pending.isFinished()) {
         auto now = Clock::now();
@@ -101,6 +105,34 @@ bool AwaitReply(const QDBusPendingCall& pending, Clock::time_point deadline) {
                 std::min<Clock::duration>(std::chrono::milliseconds(1), deadline - now));
     }
     return true;
+}
+
+// Sends the call and returns its answer (a reply or an error), or nothing when none came by the
+// deadline. The answer is caught in the connection's own thread, which reads it off the bus in
+// any case, so this thread sleeps until it comes: no spinning, no wait without a deadline.
+std::optional<QDBusMessage> CallUntil(QDBusConnection* bus, const QDBusMessage& call,
+                                      Clock::time_point deadline) {
+    QDBusConnectionInterface* busObject = bus->interface();
+    if (!busObject) {
+        QDBusPendingCall pending = bus->asyncCall(call, MillisecondsLeft(deadline));
+        if (!PollForReply(pending, deadline))
+            return std::nullopt;
+        return pending.reply();
+    }
+    auto slot = std::make_shared<ReplySlot>();
+    auto* catcher = new ReplyCatcher(slot);
+    catcher->moveToThread(busObject->thread());
+    bool sent =
+        bus->callWithCallback(call, catcher, SLOT(onReply(QDBusMessage)),
+                              SLOT(onError(QDBusError, QDBusMessage)), MillisecondsLeft(deadline));
+    if (!sent) {
+        catcher->deleteLater();
+        return QDBusMessage::createError(bus->lastError());
+    }
+    // An answer later than the deadline still reaches the catcher, which then merely goes.
+    if (!slot->waitUntil(deadline))
+        return std::nullopt;
+    return slot->answer();
 }
 
 }  // namespace
@@ -116,10 +148,10 @@ SendOutcome EventSender::send(const Event& event, Record* reply) {
     QDBusConnection* bus = connection_->get(deadline);
     if (!bus)
         return SendOutcome::kNoBus;
-    QDBusPendingCall pending = bus->asyncCall(MakeCall(event), MillisecondsLeft(deadline));
-    if (!AwaitReply(pending, deadline))
+    std::optional<QDBusMessage> answered = CallUntil(bus, MakeCall(event), deadline);
+    if (!answered)
         return SendOutcome::kTimedOut;
-    QDBusMessage answer = pending.reply();
+    const QDBusMessage& answer = *answered;
     if (answer.type() == QDBusMessage::ErrorMessage)
         return ErrorOutcome(QDBusError(answer));
     if (answer.type() != QDBusMessage::ReplyMessage)
