@@ -218,10 +218,17 @@ readonly link_url=http://www.example.com/Pelloran
 # window has no frame and its position is its client area's origin.
 centre_of() { echo $((window_x + $1 + $3 / 2)) $((window_y + $2 + $4 / 2)); }
 
-# click BOX...: a click in the middle of the box.
-click() {
+# point_at BOX: the pointer to the middle of the box. No --sync: it waits for the pointer to move,
+# and when the pointer is there already, it waits until xdotool gives up. The server takes the
+# motion before any button that follows on the same connection, so nothing is lost without it.
+point_at() {
     # shellcheck disable=SC2046
-    xdotool mousemove --sync $(centre_of "$@") click 1 || fail "xdotool could not click at $*"
+    xdotool mousemove $(centre_of "$@") || fail "xdotool could not move the pointer to $*"
+}
+# click BOX: a click in the middle of the box.
+click() {
+    point_at "$@"
+    xdotool click 1 || fail "xdotool could not click at $*"
 }
 click_increase() { click $increase_box; }
 click_decrease() { click $decrease_box; }
@@ -235,6 +242,18 @@ colour_use() {
     shift
     pixels_of "$@" | awk -v rgb="$rgb" '$1 == "colour" && $2 == rgb { print $4, $6; found = 1 }
         END { if (!found) print 0, 0 }'
+}
+
+# hues_of X Y W H: "BLUISH REDDISH": how many pixels have a clearly blue or a clearly red hue. Text
+# is drawn smoothed, so its colour shows in blends with the background more than in itself.
+hues_of() {
+    pixels_of "$@" | awk 'function digit(c) { return index("0123456789abcdef", c) - 1 }
+        function byte(hex) { return digit(substr(hex, 1, 1)) * 16 + digit(substr(hex, 2, 1)) }
+        $1 == "colour" {
+            r = byte(substr($2, 1, 2)); g = byte(substr($2, 3, 2)); b = byte(substr($2, 5, 2))
+            if (b - (r > g ? r : g) >= 48) blue += $4
+            if (r - (g > b ? g : b) >= 48) red += $4
+        } END { print blue + 0, red + 0 }'
 }
 
 # keep_screenshot NAME: the window as xwd saw it, kept with the artifacts.
