@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "XClient.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -25,18 +27,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kAnswerLimit = std::chrono::seconds(30);
 // Often enough to catch any stall worth a user's notice, rarely enough to cost the program nothing.
 constexpr auto kPause = std::chrono::milliseconds(20);
-
-bool TakesPings(Display* display, Window window, Atom ping) {
-    Atom* protocols = nullptr;
-    int count = 0;
-    if (!XGetWMProtocols(display, window, &protocols, &count))
-        return false;
-    bool found = false;
-    for (int i = 0; i < count; ++i)
-        found = found || protocols[i] == ping;
-    XFree(protocols);
-    return found;
-}
 
 // Waits for the answer to ping number `serial`, which comes back on the root window.
 bool AwaitAnswer(Display* display, Atom protocols, Atom ping, long serial) {
@@ -66,17 +56,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ping_window WINDOW SECONDS\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "ping_window: cannot open display \"%s\"\n",
-                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    Display* display = xclient::OpenDisplay("ping_window");
+    if (!display)
         return 1;
-    }
     Window window = static_cast<Window>(id);
     Window root = DefaultRootWindow(display);
     Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     Atom ping = XInternAtom(display, "_NET_WM_PING", False);
-    if (!TakesPings(display, window, ping)) {
+    if (!xclient::ListsProtocol(display, window, ping)) {
         std::fprintf(stderr, "ping_window: window 0x%lx does not list _NET_WM_PING\n", id);
         return 1;
     }

@@ -19,6 +19,8 @@
 #include <map>
 #include <vector>
 
+#include "XClient.h"
+
 namespace {
 
 struct ColourUse {
@@ -57,12 +59,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: window_pixels WINDOW X Y WIDTH HEIGHT\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "window_pixels: cannot open display \"%s\"\n",
-                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    Display* display = xclient::OpenDisplay("window_pixels");
+    if (!display)
         return 1;
-    }
     XImage* image =
         XGetImage(display, static_cast<Window>(id), static_cast<int>(x), static_cast<int>(y),
                   static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
