@@ -76,16 +76,9 @@ int main(int argc, char** argv) {
     Clock::duration slowest{};
     while (Clock::now() < end_time) {
         ++serial;
-        XEvent event = {};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = protocols;
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(ping);
-        event.xclient.data.l[1] = serial;  // stands in for the timestamp, to match the answer
-        event.xclient.data.l[2] = static_cast<long>(window);
         const auto sent = Clock::now();
-        XSendEvent(display, window, False, NoEventMask, &event);
+        // The serial stands in for the timestamp, to match the answer to its ping.
+        xclient::SendProtocolMessage(display, window, ping, serial, static_cast<long>(window));
         XFlush(display);
         if (!AwaitAnswer(display, protocols, ping, serial)) {
             std::printf("pings %ld slowest_ms none\n", serial - 1);

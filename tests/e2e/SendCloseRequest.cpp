@@ -25,7 +25,6 @@ int main(int argc, char** argv) {
     if (!display)
         return 1;
     Window window = static_cast<Window>(id);
-    Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     if (!xclient::ListsProtocol(display, window, deleteWindow)) {
         std::fprintf(stderr, "send_close_request: window 0x%lx does not list WM_DELETE_WINDOW\n",
@@ -33,14 +32,7 @@ int main(int argc, char** argv) {
         XCloseDisplay(display);
         return 1;
     }
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
-    event.xclient.data.l[1] = CurrentTime;
-    Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    Status sent = xclient::SendProtocolMessage(display, window, deleteWindow, CurrentTime);
     XSync(display, False);
     XCloseDisplay(display);
     if (!sent) {

@@ -33,4 +33,19 @@ inline bool ListsProtocol(Display* display, Window window, Atom protocol) {
     return found;
 }
 
+// A WM_PROTOCOLS message for `protocol`, as a window manager sends it, addressed to `window`; the
+// protocol's own data goes in data.l[1] and on.
+inline Status SendProtocolMessage(Display* display, Window window, Atom protocol, long time,
+                                  long extra = 0) {
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(protocol);
+    event.xclient.data.l[1] = time;
+    event.xclient.data.l[2] = extra;
+    return XSendEvent(display, window, False, NoEventMask, &event);
+}
+
 }  // namespace xclient
