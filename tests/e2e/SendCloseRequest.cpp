@@ -4,26 +4,11 @@
 // window instead of asking, which proves nothing about how the program handles a close.
 
 #include <X11/Xlib.h>
+
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// True when the window lists WM_DELETE_WINDOW among its WM_PROTOCOLS; a window manager sends the
-// request only to windows that take part in it and kills the others.
-bool TakesDeleteRequests(Display* display, Window window, Atom deleteWindow) {
-    Atom* protocols = nullptr;
-    int count = 0;
-    if (!XGetWMProtocols(display, window, &protocols, &count))
-        return false;
-    bool found = false;
-    for (int i = 0; i < count; ++i)
-        found = found || protocols[i] == deleteWindow;
-    XFree(protocols);
-    return found;
-}
-
-}  // namespace
+#include "XClient.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -36,29 +21,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "send_close_request: \"%s\" is not a window id\n", argv[1]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "send_close_request: cannot open display \"%s\"\n",
-                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    Display* display = xclient::OpenDisplay("send_close_request");
+    if (!display)
         return 1;
-    }
     Window window = static_cast<Window>(id);
-    Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
-    if (!TakesDeleteRequests(display, window, deleteWindow)) {
+    if (!xclient::ListsProtocol(display, window, deleteWindow)) {
         std::fprintf(stderr, "send_close_request: window 0x%lx does not list WM_DELETE_WINDOW\n",
                      id);
         XCloseDisplay(display);
         return 1;
     }
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
-    event.xclient.data.l[1] = CurrentTime;
-    Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    Status sent = xclient::SendProtocolMessage(display, window, deleteWindow, CurrentTime);
     XSync(display, False);
     XCloseDisplay(display);
     if (!sent) {
