@@ -103,15 +103,8 @@ void ctblinit_() {
     WriteMembers(cls);
     WriteEvents(cls);
     // property entry 47 (byte offset 1880)
-    WriteProperty(cls, {.index = 47,
-                        .name = "URL",
-                        .flags = kPropertyPublic | kPropertyWritable,
-                        .typeCode = "s",
-                        .offset = kURLOffset,
-                        .getter = Fn(&String::Get),
-                        .setter = Fn(&String::Set),
-                        .introspectionGetter = &String::Introspection::GetValue,
-                        .introspectionSetter = &String::Introspection::SetValue});
+    WriteProperty(cls, FieldProperty(47, "URL", kPropertyPublic | kPropertyWritable, "Public", "s",
+                                     kURLOffset));
     WriteClassAttribute(cls, 0, "Deprecated", "Label");
     MouseEvents_::Lookup_(&cls->interfaces[0]);
 }

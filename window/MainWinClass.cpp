@@ -104,16 +104,8 @@ void ctblinit_() {
     WriteOwnMethods(cls);
     WriteOwnEvents(cls);
     // property entry 49 (byte offset 1960)
-    WriteProperty(cls, {.index = 49,
-                        .name = "mDelayValue",
-                        .flags = kPropertyWritable,
-                        .scope = "Private",
-                        .typeCode = "i4",
-                        .offset = kDelayValueOffset,
-                        .getter = Fn(&Int32::Get),
-                        .setter = Fn(&Int32::Set),
-                        .introspectionGetter = &Int32::Introspection::GetValue,
-                        .introspectionSetter = &Int32::Introspection::SetValue});
+    WriteProperty(cls, FieldProperty(49, "mDelayValue", kPropertyWritable, "Private", "i4",
+                                     kDelayValueOffset));
     WriteClassAttribute(cls, 0, "__Scope", "Public");
 }
 

@@ -42,27 +42,11 @@ void WriteOwnMethods(ClassTable* cls) {
 
 void WriteOwnProperties(ClassTable* cls) {
     // property entry 4 (byte offset 160)
-    WriteProperty(cls, {.index = 4,
-                        .name = "Index",
-                        .flags = kPropertyPublic | kPropertyWritable,
-                        .scope = "Public",
-                        .typeCode = "i4",
-                        .offset = kIndexOffset,
-                        .getter = Fn(&Int32::Get),
-                        .setter = Fn(&Int32::Set),
-                        .introspectionGetter = &Int32::Introspection::GetValue,
-                        .introspectionSetter = &Int32::Introspection::SetValue});
+    WriteProperty(cls, FieldProperty(4, "Index", kPropertyPublic | kPropertyWritable, "Public",
+                                     "i4", kIndexOffset));
     // property entry 5 (byte offset 200)
-    WriteProperty(cls, {.index = 5,
-                        .name = "ownerWindow",
-                        .flags = kPropertyWritable,
-                        .scope = "Private",
-                        .typeCode = "o<Window>",
-                        .offset = kOwnerWindowOffset,
-                        .getter = Fn(&Object::Get),
-                        .setter = Fn(&Object::Set),
-                        .introspectionGetter = &Object::Introspection::GetValue,
-                        .introspectionSetter = &Object::Introspection::SetValue});
+    WriteProperty(cls, FieldProperty(5, "ownerWindow", kPropertyWritable, "Private", "o<Window>",
+                                     kOwnerWindowOffset));
 }
 
 }  // namespace

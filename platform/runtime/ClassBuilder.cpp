@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/FieldAccessors.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/String.h"
 
 namespace {
@@ -102,6 +104,48 @@ void WriteProperty(ClassTable* cls, const PropertyRow& row) {
     entry.setter = row.setter;
     entry.introspectionGetter = row.introspectionGetter;
     entry.introspectionSetter = row.introspectionSetter;
+}
+
+namespace {
+
+template <class Field>
+PropertyRow AccessedBy(PropertyRow row) {
+    row.getter = Fn(&Field::Get);
+    row.setter = Fn(&Field::Set);
+    row.introspectionGetter = &Field::Introspection::GetValue;
+    row.introspectionSetter = &Field::Introspection::SetValue;
+    return row;
+}
+
+}  // namespace
+
+PropertyRow FieldProperty(int32_t index, const char* name, int32_t flags, const char* scope,
+                          const char* typeCode, int32_t offset) {
+    PropertyRow row{.index = index,
+                    .name = name,
+                    .flags = flags,
+                    .scope = scope,
+                    .typeCode = typeCode,
+                    .offset = offset};
+    std::string_view code(typeCode);
+    if (code == "i4")
+        row = AccessedBy<Int32>(row);
+    else if (code == "b")
+        row = AccessedBy<Boolean>(row);
+    else if (code == "c")
+        row = AccessedBy<Color>(row);
+    else if (code == "s")
+        row = AccessedBy<String>(row);
+    else if (code.starts_with("o<"))
+        row = AccessedBy<Object>(row);
+    else
+        RaiseRuntimeException("property \"" + std::string(name) +
+                              "\": no field accessors for type \"" + std::string(code) + "\"");
+    if (!(flags & kPropertyWritable)) {
+        row.setter = nullptr;
+        row.introspectionSetter = nullptr;
+    }
+    return row;
 }
 
 void WriteEventName(ClassTable* cls, int32_t index, const char* name) {

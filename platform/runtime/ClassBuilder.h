@@ -75,6 +75,13 @@ struct ClassCounts {
 ClassTable* BeginSubclass(ClassTable*& global, ClassTable* parent, const char* name,
                           int32_t instanceSize, int32_t slotCount, const ClassCounts& counts);
 
+// A property kept in a field of the instance at `offset` and reached through the generic accessors
+// of its type code ("i4", "b", "c", "s", or an object "o<...>"), with that type's introspection
+// accessors. A writable property (kPropertyWritable in flags) gets the setter too. Any other
+// type code raises a RuntimeException naming the property.
+PropertyRow FieldProperty(int32_t index, const char* name, int32_t flags, const char* scope,
+                          const char* typeCode, int32_t offset);
+
 // Name, kind byte and instance size (the size is not written for an interface).
 void WriteClassHeader(ClassTable* cls, const char* name, uint8_t kind, int32_t instanceSize);
 // Allocates the virtual table with RuntimeNewVtable and fills every slot in order.
