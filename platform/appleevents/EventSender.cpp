@@ -120,16 +120,15 @@ std::optional<QDBusMessage> CallUntil(QDBusConnection* bus, const QDBusMessage& 
         return pending.reply();
     }
     auto slot = std::make_shared<ReplySlot>();
-    auto* catcher = new ReplyCatcher(slot);
-    catcher->moveToThread(busObject->thread());
+    ReplyCatcher* catcher = ReplyCatcher::ForNextCall(busObject->thread(), slot);
     bool sent =
         bus->callWithCallback(call, catcher, SLOT(onReply(QDBusMessage)),
                               SLOT(onError(QDBusError, QDBusMessage)), MillisecondsLeft(deadline));
     if (!sent) {
-        catcher->deleteLater();
+        catcher->release();
         return QDBusMessage::createError(bus->lastError());
     }
-    // An answer later than the deadline still reaches the catcher, which then merely goes.
+    // An answer later than the deadline still reaches the catcher, which is then free again.
     if (!slot->waitUntil(deadline))
         return std::nullopt;
     return slot->answer();

@@ -1,5 +1,8 @@
 #include "platform/appleevents/ReplyCatcher.h"
 
+#include <QThread>
+#include <vector>
+
 namespace appleevents {
 
 void ReplySlot::deliver(const QDBusMessage& answer) {
@@ -23,16 +26,50 @@ QDBusMessage ReplySlot::answer() const {
     return answer_;
 }
 
-// QtDBus calls exactly one of the two, once: with the reply, or with the error that ends the call
-// (its own time-out among them). The catcher then goes, in the thread that is awake anyway.
+ReplyCatcher* ReplyCatcher::ForNextCall(QThread* thread, std::shared_ptr<ReplySlot> slot) {
+    // Kept for the whole process, exit included: QtDBus may still hold a catcher of a call that
+    // was never answered when the process ends.
+    static auto* catchers = new std::vector<ReplyCatcher*>();
+    for (ReplyCatcher* catcher : *catchers) {
+        if (catcher->thread() == thread && catcher->take(slot))
+            return catcher;
+    }
+    auto* catcher = new ReplyCatcher();
+    catcher->moveToThread(thread);
+    catcher->take(std::move(slot));
+    catchers->push_back(catcher);
+    return catcher;
+}
+
+bool ReplyCatcher::take(std::shared_ptr<ReplySlot> slot) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (slot_)
+        return false;
+    slot_ = std::move(slot);
+    return true;
+}
+
+void ReplyCatcher::release() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    slot_.reset();
+}
+
+void ReplyCatcher::deliver(const QDBusMessage& answer) {
+    std::shared_ptr<ReplySlot> slot;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        slot = std::move(slot_);
+    }
+    if (slot)
+        slot->deliver(answer);
+}
+
 void ReplyCatcher::onReply(const QDBusMessage& reply) {
-    slot_->deliver(reply);
-    deleteLater();
+    deliver(reply);
 }
 
 void ReplyCatcher::onError(const QDBusError& error, const QDBusMessage&) {
-    slot_->deliver(QDBusMessage::createError(error));
-    deleteLater();
+    deliver(QDBusMessage::createError(error));
 }
 
 }  // namespace appleevents
