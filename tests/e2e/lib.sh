@@ -49,11 +49,14 @@ stop_started() {
     started=()
 }
 
-# Takes a PID off the list once the caller has waited for it itself.
+# Takes PIDs off the list once the caller has waited for them itself.
 forget() {
-    local kept=() pid
+    local kept=() pid gone
     for pid in "${started[@]}"; do
-        [ "$pid" = "$1" ] || kept+=("$pid")
+        for gone in "$@"; do
+            [ "$pid" = "$gone" ] && continue 2
+        done
+        kept+=("$pid")
     done
     started=("${kept[@]}")
 }
