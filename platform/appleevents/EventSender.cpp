@@ -3,9 +3,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <optional>
-#include <thread>
 
 #include "platform/appleevents/BusNames.h"
 #include "platform/appleevents/ReplyCatcher.h"
@@ -87,38 +85,15 @@ int MillisecondsLeft(Clock::time_point deadline) {
     return std::max(1, static_cast<int>(left.count()));
 }
 
-// Waits for the reply until the deadline, without running the event loop and without relying
-// on QtDBus's own time-out, which its connection thread carries out only when it is free to.
-// Used only where the connection names no thread of its own to catch the reply in: a receiver
-// on this machine answers within a fraction of a millisecond, so the wait first yields the
-// processor, and sleeps a millisecond at a time only after that.
-bool PollForReply(const QDBusPendingCall& pending, Clock::time_point deadline) {
-    const auto yieldUntil = Clock::now() + std::chrono::milliseconds(2);
-    while (!pending.isFinished()) {
-        auto now = Clock::now();
-        if (now >= deadline)
-            return false;
-        if (now < yieldUntil)
-            std::this_thread::yield();
-        else
-            std::this_thread::sleep_for(
-                std::min<Clock::duration>(std::chrono::milliseconds(1), deadline - now));
-    }
-    return true;
-}
-
 // Sends the call and returns its answer (a reply or an error), or nothing when none came by the
 // deadline. The answer is caught in the connection's own thread, which reads it off the bus in
 // any case, so this thread sleeps until it comes: no spinning, no wait without a deadline.
 std::optional<QDBusMessage> CallUntil(QDBusConnection* bus, const QDBusMessage& call,
                                       Clock::time_point deadline) {
+    // Every connection the sender makes is to a bus, which has this object in QtDBus's thread.
     QDBusConnectionInterface* busObject = bus->interface();
-    if (!busObject) {
-        QDBusPendingCall pending = bus->asyncCall(call, MillisecondsLeft(deadline));
-        if (!PollForReply(pending, deadline))
-            return std::nullopt;
-        return pending.reply();
-    }
+    if (!busObject)
+        return QDBusMessage::createError(QDBusError::Disconnected, QStringLiteral("not a bus"));
     auto slot = std::make_shared<ReplySlot>();
     ReplyCatcher* catcher = ReplyCatcher::ForNextCall(busObject->thread(), slot);
     bool sent =
