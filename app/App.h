@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/framework/Application.h"
+#include "platform/framework/core/Application.h"
 #include "platform/runtime/ClassBuilder.h"
 
 class Object;

@@ -1,6 +1,6 @@
 #include "app/MenuBar1.h"
 
-#include "platform/framework/ModuleGlobals.h"
+#include "platform/framework/core/ModuleGlobals.h"
 #include "platform/runtime/Runtime.h"
 
 namespace MenuBar1 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/framework/MenuBar.h"
+#include "platform/framework/core/MenuBar.h"
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Ref.h"
 

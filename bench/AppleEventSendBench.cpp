@@ -14,7 +14,7 @@
 #include "platform/appleevents/BusNames.h"
 #include "platform/appleevents/Event.h"
 #include "platform/appleevents/WireCodec.h"
-#include "platform/framework/AppleEvent.h"
+#include "platform/framework/appleevents/AppleEvent.h"
 #include "window/MainWin.h"
 
 namespace {

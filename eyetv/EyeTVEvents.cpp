@@ -1,7 +1,7 @@
 #include "window/MainWin.h"
 
-#include "platform/framework/AppleEvent.h"
-#include "platform/framework/AppleEventObjectSpecifier.h"
+#include "platform/framework/appleevents/AppleEvent.h"
+#include "platform/framework/appleevents/AppleEventObjectSpecifier.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {

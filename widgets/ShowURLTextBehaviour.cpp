@@ -1,9 +1,9 @@
 // How the link label answers the mouse. The label keeps no state of its own for this: each
 // handler decides from its arguments and the label's size at that moment, and all the visible
 // state lives in the label's TextColor and Underline.
-#include "platform/framework/Label.h"
-#include "platform/framework/RectControl.h"
-#include "platform/framework/ShowURL.h"
+#include "platform/framework/core/ShowURL.h"
+#include "platform/framework/windows/Label.h"
+#include "platform/framework/windows/RectControl.h"
 #include "widgets/ShowURLText.h"
 
 namespace ShowURLText {

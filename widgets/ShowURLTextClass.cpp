@@ -1,6 +1,6 @@
 // The class table of the link label.
-#include "platform/framework/Interfaces.h"
-#include "platform/framework/StaticText.h"
+#include "platform/framework/core/Interfaces.h"
+#include "platform/framework/windows/StaticText.h"
 #include "widgets/ShowURLText.h"
 
 namespace ShowURLText {

@@ -1,8 +1,8 @@
 // The main window's seven control accessors. None caches: each looks its control up anew.
-#include "platform/framework/PushButton.h"
-#include "platform/framework/StaticText.h"
-#include "platform/framework/TextField.h"
-#include "platform/framework/Timer.h"
+#include "platform/framework/core/Timer.h"
+#include "platform/framework/windows/PushButton.h"
+#include "platform/framework/windows/StaticText.h"
+#include "platform/framework/windows/TextField.h"
 #include "platform/runtime/Runtime.h"
 #include "widgets/ShowURLText.h"
 #include "window/FetchControl.h"

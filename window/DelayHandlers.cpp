@@ -1,7 +1,7 @@
 // The handlers that move the delay between the text field, `mDelayValue` and EyeTV. They check
 // nothing: whatever Val and the Int32 conversion make of the field's text is the delay.
-#include "platform/framework/Numbers.h"
-#include "platform/framework/TextField.h"
+#include "platform/framework/core/Numbers.h"
+#include "platform/framework/windows/TextField.h"
 #include "platform/runtime/Runtime.h"
 #include "window/MainWin.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/framework/Window.h"
+#include "platform/framework/windows/Window.h"
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Ref.h"
 

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "app/MenuBar1.h"
-#include "platform/framework/Label.h"
-#include "platform/framework/PushButton.h"
-#include "platform/framework/RectControl.h"
-#include "platform/framework/StaticText.h"
-#include "platform/framework/TextField.h"
+#include "platform/framework/windows/Label.h"
+#include "platform/framework/windows/PushButton.h"
+#include "platform/framework/windows/RectControl.h"
+#include "platform/framework/windows/StaticText.h"
+#include "platform/framework/windows/TextField.h"
 #include "platform/runtime/Runtime.h"
 #include "widgets/ShowURLText.h"
 #include "window/FetchControl.h"

@@ -1,7 +1,7 @@
 #include "window/Timer1.h"
 
-#include "platform/framework/Interfaces.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/core/Interfaces.h"
+#include "platform/framework/windows/Window.h"
 #include "platform/runtime/Runtime.h"
 
 namespace MainWin::Timer1 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/framework/Timer.h"
+#include "platform/framework/core/Timer.h"
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Ref.h"
 

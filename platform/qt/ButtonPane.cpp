@@ -1,7 +1,7 @@
 #include <QPushButton>
 
-#include "platform/framework/ControlLayout.h"
-#include "platform/framework/PushButton.h"
+#include "platform/framework/windows/ControlLayout.h"
+#include "platform/framework/windows/PushButton.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 

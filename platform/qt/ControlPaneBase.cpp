@@ -1,8 +1,8 @@
 #include <QEvent>
 #include <algorithm>
 
-#include "platform/framework/ControlLayout.h"
-#include "platform/framework/MousePane.h"
+#include "platform/framework/windows/ControlLayout.h"
+#include "platform/framework/windows/MousePane.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 

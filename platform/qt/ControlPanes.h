@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "platform/framework/Pane.h"
+#include "platform/framework/windows/Pane.h"
 #include "platform/runtime/Counted.h"
 
 class Object;
@@ -51,7 +51,7 @@ void RelayEnterAndLeave(QWidget* widget, Object* control);
 template <class F>
 void WithLiveControl(const WeakHandle& handle, F&& fn);
 
-#include "platform/framework/ExceptionGuard.h"
+#include "platform/framework/core/ExceptionGuard.h"
 #include "platform/runtime/Object.h"
 
 template <class F>

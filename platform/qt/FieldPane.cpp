@@ -1,8 +1,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "platform/framework/ControlLayout.h"
-#include "platform/framework/TextField.h"
+#include "platform/framework/windows/ControlLayout.h"
+#include "platform/framework/windows/TextField.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 

@@ -2,8 +2,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/framework/ControlLayout.h"
-#include "platform/framework/MousePane.h"
+#include "platform/framework/windows/ControlLayout.h"
+#include "platform/framework/windows/MousePane.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 

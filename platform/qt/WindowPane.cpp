@@ -2,10 +2,10 @@
 #include <QMenuBar>
 #include <QPalette>
 
-#include "platform/framework/ControlLayout.h"
-#include "platform/framework/MenuBar.h"
-#include "platform/framework/MenuItem.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/core/MenuBar.h"
+#include "platform/framework/core/MenuItem.h"
+#include "platform/framework/windows/ControlLayout.h"
+#include "platform/framework/windows/Window.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/appleevents/Descriptor.h"
-#include "platform/framework/AppleEvent.h"
-#include "platform/framework/AppleEventObjectSpecifier.h"
+#include "platform/framework/appleevents/AppleEvent.h"
+#include "platform/framework/appleevents/AppleEventObjectSpecifier.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/appleevents/BusNames.h"
 #include "platform/appleevents/FourCharCode.h"
-#include "platform/framework/AppleEvent.h"
-#include "platform/framework/AppleEventObjectSpecifier.h"
+#include "platform/framework/appleevents/AppleEvent.h"
+#include "platform/framework/appleevents/AppleEventObjectSpecifier.h"
 
 using appleevents::AppleEventError;
 using appleevents::FourCharCode;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/framework/AppleEvent.h"
-#include "platform/framework/AppleEventObjectSpecifier.h"
+#include "platform/framework/appleevents/AppleEvent.h"
+#include "platform/framework/appleevents/AppleEventObjectSpecifier.h"
 #include "tests/appleevents/TestBus.h"
 #include "window/MainWin.h"
 

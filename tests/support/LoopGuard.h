@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "platform/framework/RunLoop.h"
+#include "platform/framework/core/RunLoop.h"
 
 // A time-out for a test that runs the framework's event loop: if nothing has ended the loop
 // after the given time, the guard ends it and remembers that it had to.

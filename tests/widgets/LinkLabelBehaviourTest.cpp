@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/framework/Window.h"
+#include "platform/framework/windows/Window.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/widgets/LinkWindow.h"
 #include "widgets/ShowURLText.h"

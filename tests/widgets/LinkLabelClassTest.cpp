@@ -1,9 +1,9 @@
 // The link label's class table, and the ownership of its URL.
 #include <gtest/gtest.h>
 
-#include "platform/framework/FrameworkClasses.h"
-#include "platform/framework/Interfaces.h"
-#include "platform/framework/StaticText.h"
+#include "platform/framework/core/FrameworkClasses.h"
+#include "platform/framework/core/Interfaces.h"
+#include "platform/framework/windows/StaticText.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/support/BlobWriter.h"
 #include "widgets/ShowURLText.h"

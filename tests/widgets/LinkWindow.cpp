@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 
-#include "platform/framework/FrameworkClasses.h"
-#include "platform/framework/Label.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/core/FrameworkClasses.h"
+#include "platform/framework/windows/Label.h"
+#include "platform/framework/windows/Window.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/qt/QtApplication.h"
 #include "tests/support/BlobWriter.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/Startup.h"
-#include "platform/framework/PushButton.h"
-#include "platform/framework/StaticText.h"
-#include "platform/framework/TextField.h"
+#include "platform/framework/windows/PushButton.h"
+#include "platform/framework/windows/StaticText.h"
+#include "platform/framework/windows/TextField.h"
 #include "platform/runtime/Runtime.h"
 #include "widgets/ShowURLText.h"
 #include "window/MainWin.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/Timer.h"
+#include "platform/framework/core/Timer.h"
 #include "platform/qt/QtApplication.h"
 #include "tests/appleevents/TestBus.h"
 #include "tests/window/MainWindowFixture.h"

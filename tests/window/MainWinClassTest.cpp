@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/Startup.h"
-#include "platform/framework/Interfaces.h"
+#include "platform/framework/core/Interfaces.h"
 #include "platform/runtime/Runtime.h"
 #include "window/MainWin.h"
 #include "window/Timer1.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "app/Startup.h"
-#include "platform/framework/Pane.h"
-#include "platform/framework/RunLoop.h"
-#include "platform/framework/TextField.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/core/RunLoop.h"
+#include "platform/framework/windows/Pane.h"
+#include "platform/framework/windows/TextField.h"
+#include "platform/framework/windows/Window.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/qt/QtApplication.h"
 #include "window/MainWin.h"

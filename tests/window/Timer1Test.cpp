@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "app/Startup.h"
-#include "platform/framework/Interfaces.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/core/Interfaces.h"
+#include "platform/framework/windows/Window.h"
 #include "platform/runtime/Runtime.h"
 #include "window/Timer1.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/Application.h"
-#include "platform/framework/FrameworkClasses.h"
-#include "platform/framework/Interfaces.h"
-#include "platform/framework/MenuBar.h"
-#include "platform/framework/Timer.h"
+#include "platform/framework/core/Application.h"
+#include "platform/framework/core/FrameworkClasses.h"
+#include "platform/framework/core/Interfaces.h"
+#include "platform/framework/core/MenuBar.h"
+#include "platform/framework/core/Timer.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/framework/Collections.h"
+#include "platform/framework/core/Collections.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "TestApp.h"
-#include "platform/framework/ExceptionGuard.h"
-#include "platform/framework/RunLoop.h"
+#include "platform/framework/core/ExceptionGuard.h"
+#include "platform/framework/core/RunLoop.h"
 #include "platform/qt/QtApplication.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/framework/Numbers.h"
+#include "platform/framework/core/Numbers.h"
 
 namespace {
 

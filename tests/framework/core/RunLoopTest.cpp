@@ -4,11 +4,11 @@
 #include <QWidget>
 
 #include "TestApp.h"
-#include "platform/framework/Collections.h"
-#include "platform/framework/FrameworkClasses.h"
-#include "platform/framework/MenuBar.h"
-#include "platform/framework/ModuleGlobals.h"
-#include "platform/framework/RunLoop.h"
+#include "platform/framework/core/Collections.h"
+#include "platform/framework/core/FrameworkClasses.h"
+#include "platform/framework/core/MenuBar.h"
+#include "platform/framework/core/ModuleGlobals.h"
+#include "platform/framework/core/RunLoop.h"
 #include "platform/qt/QtApplication.h"
 #include "tests/runtime/SelfStore.h"
 #include "tests/support/LoopGuard.h"

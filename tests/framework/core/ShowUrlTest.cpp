@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <vector>
 
-#include "platform/framework/ShowURL.h"
+#include "platform/framework/core/ShowURL.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/runtime/String.h"
 

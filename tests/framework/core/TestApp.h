@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/framework/Application.h"
+#include "platform/framework/core/Application.h"
 #include "platform/runtime/Runtime.h"
 
 // An application class of the tests' own: Open counts and may set AutoQuit; UnhandledException

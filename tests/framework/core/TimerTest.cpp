@@ -6,9 +6,9 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/framework/Interfaces.h"
-#include "platform/framework/RunLoop.h"
-#include "platform/framework/Timer.h"
+#include "platform/framework/core/Interfaces.h"
+#include "platform/framework/core/RunLoop.h"
+#include "platform/framework/core/Timer.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/TimerPane.h"
 #include "platform/runtime/Runtime.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/framework/Interfaces.h"
-#include "platform/framework/Label.h"
-#include "platform/framework/PushButton.h"
-#include "platform/framework/StaticText.h"
-#include "platform/framework/TextEdit.h"
-#include "platform/framework/TextField.h"
-#include "platform/framework/Window.h"
-#include "platform/framework/WindowClasses.h"
+#include "platform/framework/core/Interfaces.h"
+#include "platform/framework/windows/Label.h"
+#include "platform/framework/windows/PushButton.h"
+#include "platform/framework/windows/StaticText.h"
+#include "platform/framework/windows/TextEdit.h"
+#include "platform/framework/windows/TextField.h"
+#include "platform/framework/windows/Window.h"
+#include "platform/framework/windows/WindowClasses.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {

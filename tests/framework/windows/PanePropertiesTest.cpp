@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/framework/Label.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/windows/Label.h"
+#include "platform/framework/windows/Window.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/qt/QtApplication.h"
 #include "tests/framework/windows/TestWindow.h"

@@ -1,13 +1,13 @@
 #include "tests/framework/windows/TestWindow.h"
 
-#include "platform/framework/ControlLayout.h"
-#include "platform/framework/Label.h"
-#include "platform/framework/PropertyRows.h"
-#include "platform/framework/PushButton.h"
-#include "platform/framework/StaticText.h"
-#include "platform/framework/TextField.h"
-#include "platform/framework/Window.h"
-#include "platform/framework/WindowClasses.h"
+#include "platform/framework/windows/ControlLayout.h"
+#include "platform/framework/windows/Label.h"
+#include "platform/framework/windows/PropertyRows.h"
+#include "platform/framework/windows/PushButton.h"
+#include "platform/framework/windows/StaticText.h"
+#include "platform/framework/windows/TextField.h"
+#include "platform/framework/windows/Window.h"
+#include "platform/framework/windows/WindowClasses.h"
 
 namespace TestWin {
 

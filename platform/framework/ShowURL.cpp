@@ -1,8 +1,0 @@
-#include "platform/framework/ShowURL.h"
-
-#include "platform/qt/UrlOpener.h"
-#include "platform/runtime/String.h"
-
-void ShowURL(String* address) {
-    QtBackend::OpenUrl(String::ViewOf(address));
-}

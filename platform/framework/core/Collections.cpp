@@ -1,0 +1,166 @@
+#include "platform/framework/core/Collections.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+// The held objects live in the object's native part, so that the runtime drops them when the
+// collection is destroyed, after its exit routines.
+struct ArrayPart final : NativePart {
+    std::vector<Ref<Object>> items;
+};
+
+struct DictionaryPart final : NativePart {
+    std::map<std::string, Ref<Object>, std::less<>> items;
+};
+
+ClassTable* gArrayCtbl = nullptr;
+ClassTable* gDictionaryCtbl = nullptr;
+
+template <class Part>
+Part* PartOf(Object* obj, ClassTable* cls) {
+    if (!obj)
+        RaiseNilObjectException();
+    RuntimeCheckCast(obj, cls);
+    return obj->native<Part*>();
+}
+
+ArrayPart* Items(Object* array) {
+    return PartOf<ArrayPart>(array, ObjectArray::Lookup_());
+}
+DictionaryPart* Entries(Object* dict) {
+    return PartOf<DictionaryPart>(dict, Dictionary::Lookup_());
+}
+
+// Both classes: no parent, no member or event, one read-only computed property "Count".
+ClassTable* BuildCollection(ClassTable*& global, const char* name, ObjectRoutine init,
+                            int32_t (*count)(Object*, int32_t)) {
+    if (global)
+        return global;
+    ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 1, 0);
+    global = cls;
+    WriteClassHeader(cls, name, 0, 24);
+    WriteVtable(cls, {});
+    cls->init = init;
+    WriteProperty(cls, {.index = 0,
+                        .name = "Count",
+                        .flags = kPropertyPublic,
+                        .typeCode = "i4",
+                        .getter = Fn(count),
+                        .introspectionGetter = &Int32::Introspection::GetValue});
+    return cls;
+}
+
+int32_t ArrayCountProperty(Object* array, int32_t) {
+    return ObjectArray::Count(array);
+}
+int32_t DictionaryCountProperty(Object* dict, int32_t) {
+    return Dictionary::Count(dict);
+}
+
+}  // namespace
+
+void ObjectArray::ctblinit_() {
+    Lookup_();
+}
+
+ClassTable* ObjectArray::Lookup_() {
+    return BuildCollection(
+        gArrayCtbl, "ObjectArray",
+        [](Object* obj) { obj->setNative(std::make_unique<ArrayPart>()); }, &ArrayCountProperty);
+}
+
+Ref<Object> ObjectArray::New() {
+    return RuntimeNewObject(Lookup_());
+}
+
+void ObjectArray::Append(Object* array, Object* item) {
+    Items(array)->items.emplace_back(item);
+}
+
+bool ObjectArray::Remove(Object* array, Object* item) {
+    auto& items = Items(array)->items;
+    auto found = std::find_if(items.begin(), items.end(),
+                              [item](const Ref<Object>& held) { return held.get() == item; });
+    if (found == items.end())
+        return false;
+    // Take the reference out before erasing, so the element is gone when the item may be destroyed.
+    Ref<Object> removed = std::move(*found);
+    items.erase(found);
+    return true;
+}
+
+int32_t ObjectArray::Count(Object* array) {
+    return static_cast<int32_t>(Items(array)->items.size());
+}
+
+Ref<Object> ObjectArray::At(Object* array, int32_t i) {
+    auto& items = Items(array)->items;
+    if (i < 0 || i >= static_cast<int32_t>(items.size())) {
+        RaiseRuntimeException("index " + std::to_string(i) + " lies outside an array of " +
+                              std::to_string(items.size()));
+    }
+    return items[i];
+}
+
+bool ObjectArray::Contains(Object* array, Object* item) {
+    auto& items = Items(array)->items;
+    return std::any_of(items.begin(), items.end(),
+                       [item](const Ref<Object>& held) { return held.get() == item; });
+}
+
+void Dictionary::ctblinit_() {
+    Lookup_();
+}
+
+ClassTable* Dictionary::Lookup_() {
+    return BuildCollection(
+        gDictionaryCtbl, "Dictionary",
+        [](Object* obj) { obj->setNative(std::make_unique<DictionaryPart>()); },
+        &DictionaryCountProperty);
+}
+
+Ref<Object> Dictionary::New() {
+    return RuntimeNewObject(Lookup_());
+}
+
+void Dictionary::Set(Object* dict, std::string_view key, Object* value) {
+    auto& items = Entries(dict)->items;
+    if (!value) {
+        Remove(dict, key);
+        return;
+    }
+    Ref<Object> held(value);
+    auto found = items.find(key);
+    if (found == items.end()) {
+        items.emplace(std::string(key), std::move(held));
+        return;
+    }
+    found->second.swap(held);  // the old value is dropped when `held` goes, after the store
+}
+
+Ref<Object> Dictionary::Get(Object* dict, std::string_view key) {
+    auto& items = Entries(dict)->items;
+    auto found = items.find(key);
+    return found == items.end() ? Ref<Object>() : found->second;
+}
+
+bool Dictionary::Remove(Object* dict, std::string_view key) {
+    auto& items = Entries(dict)->items;
+    auto found = items.find(key);
+    if (found == items.end())
+        return false;
+    Ref<Object> removed = std::move(found->second);
+    items.erase(found);
+    return true;
+}
+
+int32_t Dictionary::Count(Object* dict) {
+    return static_cast<int32_t>(Entries(dict)->items.size());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/framework/core/MenuItem.h"
+#include "platform/runtime/ClassTable.h"
+#include "platform/runtime/Object.h"
+
+// The menu bar: a MenuItem whose children are the menus. Window.MenuBar.Set and
+// Application.MenuBar.Set store one (counted); a bar without children takes no room on screen.
+namespace MenuBar {
+ClassTable* Lookup_();
+void ctblinit_();
+
+constexpr int32_t kInstanceSize = 52;
+constexpr int32_t kSlotCount = 25;
+constexpr int32_t kMemberCount = 51;
+constexpr int32_t kPropertyCount = 16;
+constexpr int32_t kEventCount = 2;
+
+void DependencyList_(Object* self);              // slot 23 "__DependencyList"
+void InstallClone_(Object* self, Object* item);  // slot 24 "_InstallClone"
+
+// True when the bar holds no visible menu, so a window shows no bar at all.
+bool IsEmpty(Object* bar);
+}  // namespace MenuBar

@@ -1,0 +1,148 @@
+#include "platform/framework/core/Timer.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/core/ExceptionGuard.h"
+#include "platform/framework/core/Interfaces.h"
+#include "platform/qt/TimerPane.h"
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+// Receivers are held weakly: a receiver is usually the timer's own window, which holds the timer.
+struct TimerPart final : NativePart {
+    std::unique_ptr<TimerPane> pane;
+    std::vector<WeakHandle> receivers;
+};
+
+TimerPart* PartOf(Object* self) {
+    if (!self)
+        RaiseNilObjectException();
+    RuntimeCheckCast(self, Timer::Lookup_());
+    return self->native<TimerPart*>();
+}
+
+// One expiry, on the event loop. A one-shot timer has gone back to mode 0 before its handler
+// runs, so the handler may arm it again.
+void Tick(const WeakHandle& weak) {
+    auto* self = static_cast<Object*>(weak.get());
+    if (!self)
+        return;
+    Ref<Object> protector(self);
+    if (self->field<int32_t>(Timer::kModeOffset) == Timer::kModeSingle) {
+        self->setField<int32_t>(Timer::kModeOffset, Timer::kModeOff);
+    }
+    CallGuarded([self] { CallSlot<void(Object*)>(self, 3); });
+}
+
+// Brings the Qt timer in line with Mode, Period and Enabled, restarting the countdown.
+void Apply(Object* self) {
+    TimerPane* pane = PartOf(self)->pane.get();
+    int32_t mode = self->field<int32_t>(Timer::kModeOffset);
+    if (mode == Timer::kModeOff || !self->field<bool>(Timer::kEnabledOffset)) {
+        pane->stop();
+        return;
+    }
+    pane->start(self->field<int32_t>(Timer::kPeriodOffset), mode == Timer::kModeMultiple);
+}
+
+}  // namespace
+
+namespace Timer {
+
+void Init_(Object* self) {
+    auto part = std::make_unique<TimerPart>();
+    WeakHandle weak(self);
+    part->pane = std::make_unique<TimerPane>([weak] { Tick(weak); });
+    self->setNative(std::move(part));
+    self->setField<int32_t>(kModeOffset, kModeOff);
+    self->setField<int32_t>(kPeriodOffset, 1000);
+    self->setField<bool>(kEnabledOffset, true);
+}
+
+void Exit_(Object* self) {
+    if (auto* part = self->native<TimerPart*>())
+        part->pane->stop();
+}
+
+void Reset(Object* self) {
+    Apply(self);
+}
+
+void addActionNotificationReceiver(Object* self, Object* receiver) {
+    if (!receiver)
+        RaiseNilObjectException();
+    RuntimeCheckCast(receiver, actionNotificationReceiver::Lookup_());
+    PartOf(self)->receivers.emplace_back(receiver);
+}
+
+void removeActionNotificationReceiver(Object* self, Object* receiver) {
+    auto& receivers = PartOf(self)->receivers;
+    std::erase_if(receivers, [receiver](const WeakHandle& held) {
+        return held.isNil() || held.get() == receiver;
+    });
+}
+
+void CallAction_(Object* self) {
+    std::vector<WeakHandle> receivers = PartOf(self)->receivers;  // handlers may change the list
+    Ref<Object> protector(self);
+    RaiseEvent<void(Object*)>(self, kActionEvent);
+    ClassTable* receiverClass = actionNotificationReceiver::Lookup_();
+    for (const WeakHandle& weak : receivers) {
+        Ref<Object> receiver(static_cast<Object*>(weak.get()));
+        if (!receiver)
+            continue;
+        const InterfaceRecord* record = RuntimeFindInterface(receiver->classTable(), receiverClass);
+        CallInterface<void(Object*, Object*)>(receiver.get(), record,
+                                              actionNotificationReceiver::kPerformAction, self);
+    }
+}
+
+int32_t Mode::Get(Object* self, int32_t) {
+    PartOf(self);
+    return self->field<int32_t>(kModeOffset);
+}
+
+void Mode::Set(Object* self, int32_t, int32_t value) {
+    PartOf(self);
+    if (value < kModeOff || value > kModeMultiple) {
+        RaiseRuntimeException("timer mode " + std::to_string(value) + " is not 0, 1 or 2");
+    }
+    self->setField<int32_t>(kModeOffset, value);
+    Apply(self);
+}
+
+int32_t Period::Get(Object* self, int32_t) {
+    PartOf(self);
+    return self->field<int32_t>(kPeriodOffset);
+}
+
+void Period::Set(Object* self, int32_t, int32_t value) {
+    PartOf(self);
+    self->setField<int32_t>(kPeriodOffset, std::max<int32_t>(value, 1));
+    Apply(self);
+}
+
+bool Enabled::Get(Object* self, int32_t) {
+    PartOf(self);
+    return self->field<bool>(kEnabledOffset);
+}
+
+void Enabled::Set(Object* self, int32_t, bool value) {
+    PartOf(self);
+    self->setField<bool>(kEnabledOffset, value);
+    Apply(self);
+}
+
+void* mImp_::Get(Object* self, int32_t) {
+    return PartOf(self)->pane.get();
+}
+
+bool IsRunning(Object* self) {
+    return PartOf(self)->pane->isActive();
+}
+
+}  // namespace Timer

@@ -1,0 +1,117 @@
+#include "platform/framework/windows/PropertyRows.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/framework/windows/ControlLayout.h"
+#include "platform/framework/windows/Pane.h"
+#include "platform/framework/windows/Window.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/FieldAccessors.h"
+#include "platform/runtime/String.h"
+
+namespace PaneProperty {
+
+void Changed(Object* self, int32_t offset) {
+    auto* native = self->native<NativePart*>();
+    if (auto* control = dynamic_cast<ControlNative*>(native)) {
+        if (control->pane)
+            control->pane->apply(offset);
+        // Keyboard focus follows TabIndex: a new index reorders the window's focus chain.
+        if (offset == ControlLayout::kTabIndex && control->pane) {
+            if (auto* window = static_cast<Object*>(control->window.get())) {
+                Window::UpdateTabOrder_(window);
+            }
+        }
+    } else if (auto* window = dynamic_cast<WindowNative*>(native)) {
+        if (window->pane)
+            window->pane->apply(offset);
+    }
+}
+
+void SetInt32(Object* self, int32_t offset, int32_t value) {
+    Int32::Set(self, offset, value);
+    Changed(self, offset);
+}
+
+void SetBoolean(Object* self, int32_t offset, bool value) {
+    Boolean::Set(self, offset, value);
+    Changed(self, offset);
+}
+
+void SetColor(Object* self, int32_t offset, uint32_t value) {
+    Color::Set(self, offset, value & 0xFFFFFFu);
+    Changed(self, offset);
+}
+
+void SetString(Object* self, int32_t offset, String* value) {
+    String::Set(self, offset, value);
+    Changed(self, offset);
+}
+
+void SetSingle(Object* self, int32_t offset, float value) {
+    Single::Set(self, offset, value);
+    Changed(self, offset);
+}
+
+}  // namespace PaneProperty
+
+PropertyRow StoredProperty(int32_t index, const char* name, const char* typeCode, int32_t offset) {
+    PropertyRow row{
+        .index = index, .name = name, .flags = 5, .typeCode = typeCode, .offset = offset};
+    std::string_view code = typeCode;
+    if (code == "b") {
+        row.getter = Fn(&Boolean::Get);
+        row.setter = Fn(&PaneProperty::SetBoolean);
+        row.introspectionGetter = &Boolean::Introspection::GetValue;
+        row.introspectionSetter = &Boolean::Introspection::SetValue;
+    } else if (code == "c") {
+        row.getter = Fn(&Color::Get);
+        row.setter = Fn(&PaneProperty::SetColor);
+        row.introspectionGetter = &Color::Introspection::GetValue;
+        row.introspectionSetter = &Color::Introspection::SetValue;
+    } else if (code == "s") {
+        row.getter = Fn(&String::Get);
+        row.setter = Fn(&PaneProperty::SetString);
+        row.introspectionGetter = &String::Introspection::GetValue;
+        row.introspectionSetter = &String::Introspection::SetValue;
+    } else if (code == "f4") {
+        row.getter = Fn(&Single::Get);
+        row.setter = Fn(&PaneProperty::SetSingle);
+        row.introspectionGetter = &Single::Introspection::GetValue;
+        row.introspectionSetter = &Single::Introspection::SetValue;
+    } else if (code.substr(0, 2) == "i4") {
+        row.getter = Fn(&Int32::Get);
+        row.setter = Fn(&PaneProperty::SetInt32);
+        row.introspectionGetter = &Int32::Introspection::GetValue;
+        row.introspectionSetter = &Int32::Introspection::SetValue;
+    } else {
+        RaiseRuntimeException("no stored-property accessors for type code \"" + std::string(code) +
+                              "\"");
+    }
+    return row;
+}
+
+namespace PaneProperty {
+
+void SetUnit(Object* self, int32_t offset, uint8_t value) {
+    if (!self)
+        RaiseNilObjectException();
+    self->setField<uint8_t>(offset, value);
+    Changed(self, offset);
+}
+
+uint8_t GetUnit(Object* self, int32_t offset) {
+    if (!self)
+        RaiseNilObjectException();
+    return self->field<uint8_t>(offset);
+}
+
+void ReleaseTextStrings(Object* self) {
+    String::Set(self, ControlLayout::kText, nullptr);
+    String::Set(self, ControlLayout::kTextFont, nullptr);
+    String::Set(self, ControlLayout::kDataSource, nullptr);
+    String::Set(self, ControlLayout::kDataField, nullptr);
+}
+
+}  // namespace PaneProperty

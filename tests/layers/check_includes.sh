@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The include rules that the layers' targets cannot express by themselves: which of the
+# framework's own headers each layer may include. Prints every breach and fails when there is one.
+set -uo pipefail
+root=$1
+cd "$root" || exit 2
+breaches=0
+
+# forbid <folders> <pattern> <why>: no file under the folders includes a header matching pattern.
+forbid() {
+    local folders=$1 pattern=$2 why=$3 hits
+    # shellcheck disable=SC2086
+    hits=$(grep -rnE "^#include \"($pattern)" $folders --include='*.h' --include='*.cpp' || true)
+    if [ -n "$hits" ]; then
+        echo "$why:"
+        echo "$hits"
+        breaches=$((breaches + 1))
+    fi
+}
+
+forbid platform/runtime "platform/(framework|qt|appleevents)/" \
+    "the runtime is the bottom layer and includes nothing above it"
+forbid "app window eyetv widgets" "platform/(qt|appleevents)/" \
+    "the system reaches Qt and the bus only through the framework"
+
+if [ "$breaches" -ne 0 ]; then
+    exit 1
+fi
+echo "every layer includes only what it may"
