@@ -8,13 +8,15 @@
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/Slot.h"
 
 // Typed calls through type-erased tables. Each helper casts a table word back to the one
 // signature that the caller names, so the casts live here and nowhere else.
 //
-//   CallSlot<void(Object*)>(window, 45);                  // virtual slot 45
-//   RaiseEvent<bool(Object*, int32_t, int32_t)>(label, 16, x, y);
+//   CallSlot(window, Window::kConstructor);               // a slot constant knows its type
+//   RaiseEvent(label, Label::kMouseDownEvent, x, y);
 //   CallInterface<bool(Object*, int32_t, int32_t)>(label, record, 0, x, y);
+//   CallWord<void(Object*, int32_t, bool)>(entry.setter, obj, entry.offset, value);
 
 namespace runtime_detail {
 [[noreturn]] void RaiseBadSlot(const Object* obj, int32_t slot);
@@ -43,6 +45,11 @@ auto CallSlot(Object* obj, int32_t slot, A&&... args) {
     return reinterpret_cast<Pointer>(obj->vtable()[slot])(obj, std::forward<A>(args)...);
 }
 
+template <class Sig, class... A>
+auto CallSlot(Object* obj, Slot<Sig> slot, A&&... args) {
+    return CallSlot<Sig>(obj, slot.number, std::forward<A>(args)...);
+}
+
 // Raises event N of the object: the handler word of entry N of the object's own event table is
 // called with the object and the arguments. A nil handler makes the raise a no-op that answers
 // the result type's zero (False for a Boolean event).
@@ -58,6 +65,18 @@ auto RaiseEvent(Object* obj, int32_t event, A&&... args) {
     if (!handler)
         return Result();
     return reinterpret_cast<Pointer>(handler)(obj, std::forward<A>(args)...);
+}
+
+template <class Sig, class... A>
+auto RaiseEvent(Object* obj, EventSlot<Sig> event, A&&... args) {
+    return RaiseEvent<Sig>(obj, event.number, std::forward<A>(args)...);
+}
+
+// Calls a function word taken from a table (a property's getter or setter, a routine) as the
+// signature that the caller knows the word has.
+template <class Sig, class... A>
+auto CallWord(Function word, A&&... args) {
+    return reinterpret_cast<Sig*>(word)(std::forward<A>(args)...);
 }
 
 // True when the object's event N has a handler (of its class or bound to it).

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/runtime/Calls.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/MemberType.h"
+#include "platform/runtime/Slot.h"
 
 // Small helpers that let a class's builder read as data: one row per entry, every string stored
 // with a reference of its own (TableString), every attribute record allocated through
@@ -54,6 +57,21 @@ struct MethodSlotRow {
     Function function;
     InvokeThunk invoke;
 };
+
+// A row for a method in a virtual slot: the slot constant's function type must be the function's
+// own, so a table cannot put a function of another signature in a slot that callers call typed.
+template <class Sig>
+MethodSlotRow VirtualMethod(Slot<Sig> slot, int32_t entry, const char* name, Scope scope,
+                            bool hidden, MemberType type, typename SlotCall<Sig>::Pointer function) {
+    return {slot.number, entry, name, scope, hidden, type.signature, Fn(function), type.invoke};
+}
+
+// A row for a method with no virtual slot: a call goes straight to the function.
+template <class F>
+MethodSlotRow OwnMethod(int32_t entry, const char* name, Scope scope, bool hidden,
+                        MemberType type, F* function) {
+    return {kNoSlot, entry, name, scope, hidden, type.signature, Fn(function), type.invoke};
+}
 
 // Writes every row; a slot or entry outside the class's tables raises a RuntimeException.
 void WriteMethods(ClassTable* cls, std::initializer_list<MethodSlotRow> rows);

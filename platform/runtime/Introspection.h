@@ -29,9 +29,21 @@ const PropertyEntry* FindProperty(const ClassTable* cls, std::string_view name);
 Variant GetProperty(Object* obj, std::string_view name);
 void SetProperty(Object* obj, std::string_view name, const Variant& value);
 
-// Marks an "o<Class>" parameter: the argument is cast, with a type test, to the class that the
-// lookup returns, and the function receives it as Object*.
-template <ClassTable* (*Lookup)()>
+// A class name as a template argument, so that a member's signature text can be derived from
+// its types at compile time.
+template <size_t N>
+struct ClassName {
+    constexpr ClassName(const char (&text)[N]) {
+        for (size_t i = 0; i < N; ++i)
+            chars[i] = text[i];
+    }
+    char chars[N];
+};
+
+// Marks an "o<Name>" parameter or result: the argument is cast, with a type test, to the class
+// that the lookup returns, and the function receives it as Object*. Name is the class's name as
+// the signature text spells it.
+template <ClassTable* (*Lookup)(), ClassName Name = "">
 struct ObjectOf {};
 
 namespace detail {
@@ -71,8 +83,8 @@ struct Param<String*> {
     static String* Pass(const Held& held) { return held.get(); }
 };
 
-template <ClassTable* (*Lookup)()>
-struct Param<ObjectOf<Lookup>> {
+template <ClassTable* (*Lookup)(), ClassName Name>
+struct Param<ObjectOf<Lookup, Name>> {
     using Held = Ref<Object>;
     static Held From(const Variant& v) {
         Ref<Object> obj = v.toObject();
@@ -90,8 +102,8 @@ template <>
 struct HeldType<String*> {
     using Type = Ref<String>;
 };
-template <ClassTable* (*Lookup)()>
-struct HeldType<ObjectOf<Lookup>> {
+template <ClassTable* (*Lookup)(), ClassName Name>
+struct HeldType<ObjectOf<Lookup, Name>> {
     using Type = Ref<Object>;
 };
 
@@ -99,8 +111,8 @@ template <class P>
 struct ArgType {
     using Type = P;
 };
-template <ClassTable* (*Lookup)()>
-struct ArgType<ObjectOf<Lookup>> {
+template <ClassTable* (*Lookup)(), ClassName Name>
+struct ArgType<ObjectOf<Lookup, Name>> {
     using Type = Object*;
 };
 
@@ -108,8 +120,8 @@ template <class R>
 struct ResultType {
     using Type = R;
 };
-template <ClassTable* (*Lookup)()>
-struct ResultType<ObjectOf<Lookup>> {
+template <ClassTable* (*Lookup)(), ClassName Name>
+struct ResultType<ObjectOf<Lookup, Name>> {
     using Type = Ref<Object>;
 };
 
