@@ -62,14 +62,15 @@ struct MethodSlotRow {
 // own, so a table cannot put a function of another signature in a slot that callers call typed.
 template <class Sig>
 MethodSlotRow VirtualMethod(Slot<Sig> slot, int32_t entry, const char* name, Scope scope,
-                            bool hidden, MemberType type, typename SlotCall<Sig>::Pointer function) {
+                            bool hidden, MemberType type,
+                            typename SlotCall<Sig>::Pointer function) {
     return {slot.number, entry, name, scope, hidden, type.signature, Fn(function), type.invoke};
 }
 
 // A row for a method with no virtual slot: a call goes straight to the function.
 template <class F>
-MethodSlotRow OwnMethod(int32_t entry, const char* name, Scope scope, bool hidden,
-                        MemberType type, F* function) {
+MethodSlotRow OwnMethod(int32_t entry, const char* name, Scope scope, bool hidden, MemberType type,
+                        F* function) {
     return {kNoSlot, entry, name, scope, hidden, type.signature, Fn(function), type.invoke};
 }
 
