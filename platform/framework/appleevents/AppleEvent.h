@@ -8,10 +8,11 @@
 // four-character signature, with keyed parameters, sent over the session bus, and the reply of
 // its last send. The event and its reply are held natively; the object has no fields.
 //
-// Every function below sits in a virtual slot of its own, named by the constant before it; the
-// numbers of Send (12), =ObjectSpecifierParam (15) and =DoubleParam (22) are what callers that
-// go through the virtual table rely on. Keywords and codes are four-character Strings.
-// A parameter or reply read that finds nothing of its kind answers zero, False or nil.
+// Each function below sits in the virtual slot whose constant bears its name (kSend for Send,
+// kReplyDoubleGet for ReplyDouble::Get); the numbers of Send (12), =ObjectSpecifierParam (15)
+// and =DoubleParam (22) are what callers that go through the virtual table rely on. Keywords and
+// codes are four-character Strings. A parameter or reply read that finds nothing of its kind
+// answers zero, False or nil.
 namespace AppleEvent {
 extern ClassTable* ctbl_;
 ClassTable* Lookup_();
