@@ -19,8 +19,8 @@ Ref<Object> NewDelayEvent(const char* eventID) {
     if (!event)
         RaiseNilObjectException();
     Ref<Object> specifier = GetPropertyObjectDescriptor(nullptr, Code("ASyO").get());
-    CallSlot<void(Object*, String*, Object*)>(event.get(), AppleEvent::kSetObjectSpecifierParamSlot,
-                                              Code("----").get(), specifier.get());
+    CallSlot(event.get(), AppleEvent::kSetObjectSpecifierParam, Code("----").get(),
+             specifier.get());
     return event;
 }
 
@@ -28,14 +28,13 @@ Ref<Object> NewDelayEvent(const char* eventID) {
 
 void MainWin::SetQuorvant(Object*, double seconds) {
     Ref<Object> event = NewDelayEvent("setd");
-    CallSlot<void(Object*, String*, double)>(event.get(), AppleEvent::kSetDoubleParamSlot,
-                                             Code("data").get(), seconds);
+    CallSlot(event.get(), AppleEvent::kSetDoubleParam, Code("data").get(), seconds);
     // The result is deliberately not examined: the next tick sends the delay again anyway.
-    CallSlot<bool(Object*)>(event.get(), AppleEvent::kSendSlot);
+    CallSlot(event.get(), AppleEvent::kSend);
 }
 
 double MainWin::GetQuorvant(Object*) {
     Ref<Object> event = NewDelayEvent("getd");
-    CallSlot<bool(Object*)>(event.get(), AppleEvent::kSendSlot);
+    CallSlot(event.get(), AppleEvent::kSend);
     return AppleEvent::ReplyDouble::Get(event.get(), 0);
 }

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 namespace appleevents {
 
@@ -36,20 +37,24 @@ std::string Unescaped(std::string_view value) {
     return out;
 }
 
-std::string UnixSocketOfEntry(std::string_view entry) {
+// The socket that one entry of an address names; none for an entry of another transport, or one
+// whose path is empty.
+std::optional<std::string> UnixSocketOfEntry(std::string_view entry) {
     if (entry.substr(0, 5) != "unix:")
-        return {};
+        return std::nullopt;
     entry.remove_prefix(5);
     while (!entry.empty()) {
         size_t comma = entry.find(',');
         std::string_view pair = entry.substr(0, comma);
-        if (pair.substr(0, 5) == "path=")
-            return Unescaped(pair.substr(5));
+        if (pair.substr(0, 5) == "path=") {
+            std::string path = Unescaped(pair.substr(5));
+            return path.empty() ? std::nullopt : std::optional(path);
+        }
         if (pair.substr(0, 9) == "abstract=")
             return std::string(1, '\0') + Unescaped(pair.substr(9));
         entry = comma == std::string_view::npos ? std::string_view() : entry.substr(comma + 1);
     }
-    return {};
+    return std::nullopt;
 }
 
 int MillisecondsLeft(Clock::time_point deadline) {
@@ -82,24 +87,26 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
     return ready > 0 && (entry.revents & events);
 }
 
-std::string Connect(const Socket& socket, const std::string& path, Clock::time_point deadline) {
+Result<void> Connect(const Socket& socket, const std::string& path, Clock::time_point deadline) {
     sockaddr_un where{};
     where.sun_family = AF_UNIX;
     if (path.size() >= sizeof where.sun_path)
-        return "the socket path is too long";
+        return Failure{"the socket path is too long"};
     std::memcpy(where.sun_path, path.data(), path.size());
     auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() +
                                          (path[0] == '\0' ? 0 : 1));
     if (::connect(socket.fd(), reinterpret_cast<sockaddr*>(&where), length) == 0)
-        return {};
+        return Result<void>();
     if (errno != EINPROGRESS && errno != EAGAIN)
-        return std::string("cannot connect: ") + std::strerror(errno);
+        return Failure{std::string("cannot connect: ") + std::strerror(errno)};
     if (!WaitFor(socket.fd(), POLLOUT, deadline))
-        return "the connection was not accepted in time";
+        return Failure{"the connection was not accepted in time"};
     int error = 0;
     socklen_t size = sizeof error;
     ::getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &size);
-    return error ? std::string("cannot connect: ") + std::strerror(error) : std::string();
+    if (error)
+        return Failure{std::string("cannot connect: ") + std::strerror(error)};
+    return Result<void>();
 }
 
 bool SendAll(const Socket& socket, std::string_view bytes, Clock::time_point deadline) {
@@ -167,7 +174,8 @@ class HelloMessage {
     std::string bytes_;
 };
 
-std::string Converse(const Socket& socket, Clock::time_point deadline) {
+// Authenticates and says Hello; succeeds when the bus answers the Hello with a method return.
+Result<void> Converse(const Socket& socket, Clock::time_point deadline) {
     std::string auth = std::string(1, '\0') + "AUTH EXTERNAL ";
     for (char digit : std::to_string(::getuid())) {
         static constexpr char kHex[] = "0123456789abcdef";
@@ -176,50 +184,51 @@ std::string Converse(const Socket& socket, Clock::time_point deadline) {
     }
     auth += "\r\n";
     if (!SendAll(socket, auth, deadline))
-        return "the bus took no authentication";
+        return Failure{"the bus took no authentication"};
     std::string in;
     auto line = [](const std::string& text) { return text.find("\r\n") != std::string::npos; };
     if (!ReadUntil(socket, in, line, deadline))
-        return "the bus did not answer the authentication in time";
+        return Failure{"the bus did not answer the authentication in time"};
     if (in.compare(0, 3, "OK ") != 0)
-        return "the bus refused the authentication";
+        return Failure{"the bus refused the authentication"};
     if (!SendAll(socket, "BEGIN\r\n" + HelloMessage().bytes(), deadline))
-        return "the bus took no Hello";
+        return Failure{"the bus took no Hello"};
     in.erase(0, in.find("\r\n") + 2);
     // A message starts with its byte order and its type: 2 is a method return, 3 an error.
     auto header = [](const std::string& text) { return text.size() >= 2; };
     if (!ReadUntil(socket, in, header, deadline))
-        return "the bus did not answer the Hello in time";
-    return in[1] == '\x02' ? std::string() : std::string("the bus refused the Hello");
+        return Failure{"the bus did not answer the Hello in time"};
+    if (in[1] != '\x02')
+        return Failure{"the bus refused the Hello"};
+    return Result<void>();
 }
 
 }  // namespace
 
-std::string UnixSocketOf(const std::string& address) {
+Result<std::string> UnixSocketOf(const std::string& address) {
     std::string_view rest = address;
     while (!rest.empty()) {
         size_t semicolon = rest.find(';');
-        std::string path = UnixSocketOfEntry(rest.substr(0, semicolon));
-        if (!path.empty())
-            return path;
+        if (std::optional<std::string> path = UnixSocketOfEntry(rest.substr(0, semicolon)))
+            return *path;
         rest =
             semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
     }
-    return {};
+    return Failure{"no unix socket in the address \"" + address + "\""};
 }
 
 ProbeResult ProbeBus(const std::string& address, Clock::time_point deadline) {
-    std::string path = UnixSocketOf(address);
-    if (path.empty())
-        return {ProbeResult::kUnsupported, "no unix socket in the address \"" + address + "\""};
+    Result<std::string> path = UnixSocketOf(address);
+    if (!path)
+        return {ProbeResult::kUnsupported, path.error()};
     Socket socket;
     if (socket.fd() < 0)
         return {ProbeResult::kNoAnswer, std::string("no socket: ") + std::strerror(errno)};
-    std::string why = Connect(socket, path, deadline);
-    if (why.empty())
-        why = Converse(socket, deadline);
-    if (!why.empty())
-        return {ProbeResult::kNoAnswer, why};
+    Result<void> answered = Connect(socket, path.value(), deadline);
+    if (answered)
+        answered = Converse(socket, deadline);
+    if (!answered)
+        return {ProbeResult::kNoAnswer, answered.error()};
     return {ProbeResult::kAnswered, {}};
 }
 

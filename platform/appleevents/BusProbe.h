@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/appleevents/Result.h"
+
 namespace appleevents {
 
 // Whether the bus at a D-Bus address answers before a deadline. libdbus, and QtDBus above it,
@@ -22,7 +24,7 @@ struct ProbeResult {
 ProbeResult ProbeBus(const std::string& address, std::chrono::steady_clock::time_point deadline);
 
 // The unix socket that an address names (its first unix:path= or unix:abstract= entry, with
-// %XX escapes undone), abstract names starting with '\0'; "" when it names none.
-std::string UnixSocketOf(const std::string& address);
+// %XX escapes undone), abstract names starting with '\0'; a Failure when it names none.
+Result<std::string> UnixSocketOf(const std::string& address);
 
 }  // namespace appleevents

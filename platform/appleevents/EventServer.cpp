@@ -11,9 +11,9 @@
 
 namespace appleevents {
 
-class EventServer::Object : public QDBusVirtualObject {
+class EventServer::BusObject : public QDBusVirtualObject {
   public:
-    Object(FourCharCode signature, Handler handler, Refusal refusal)
+    BusObject(FourCharCode signature, Handler handler, Refusal refusal)
         : signature_(signature), handler_(std::move(handler)), refusal_(std::move(refusal)) {}
 
     QString introspect(const QString&) const override {
@@ -85,7 +85,7 @@ class EventServer::Object : public QDBusVirtualObject {
 };
 
 EventServer::EventServer(FourCharCode signature, Handler handler, Refusal refusal)
-    : object_(std::make_unique<Object>(signature, std::move(handler), std::move(refusal))),
+    : busObject_(std::make_unique<BusObject>(signature, std::move(handler), std::move(refusal))),
       signature_(signature) {
     RegisterWireTypes();
 }
@@ -102,23 +102,21 @@ std::string EventServer::busName() const {
     return BusNameFor(signature_);
 }
 
-std::string EventServer::start() {
+Result<void> EventServer::start() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        return "no session bus: " + bus.lastError().message().toStdString();
-    }
-    if (!bus.registerVirtualObject(QLatin1String(kObjectPath), object_.get())) {
-        return "cannot serve " + std::string(kObjectPath) + " on the session bus";
-    }
+    if (!bus.isConnected())
+        return Failure{"no session bus: " + bus.lastError().message().toStdString()};
+    if (!bus.registerVirtualObject(QLatin1String(kObjectPath), busObject_.get()))
+        return Failure{"cannot serve " + std::string(kObjectPath) + " on the session bus"};
     QString name = QString::fromStdString(busName());
     if (!bus.registerService(name)) {
         bus.unregisterObject(QLatin1String(kObjectPath));
         QString owner = bus.interface()->serviceOwner(name).value();
-        return "the name " + busName() + " is already owned" +
-               (owner.isEmpty() ? std::string() : " by " + owner.toStdString());
+        return Failure{"the name " + busName() + " is already owned" +
+                       (owner.isEmpty() ? std::string() : " by " + owner.toStdString())};
     }
     started_ = true;
-    return {};
+    return Result<void>();
 }
 
 }  // namespace appleevents

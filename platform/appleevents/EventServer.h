@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/appleevents/Event.h"
+#include "platform/appleevents/Result.h"
 
 namespace appleevents {
 
@@ -25,14 +26,15 @@ class EventServer {
     EventServer(const EventServer&) = delete;
     EventServer& operator=(const EventServer&) = delete;
 
-    // Serves the object path and claims the name. Returns "" on success, else why it could not:
-    // no session bus, or another process owns the name.
-    std::string start();
+    // Serves the object path and claims the name. Fails, saying why, when there is no session
+    // bus or another process owns the name.
+    Result<void> start();
     std::string busName() const;
 
   private:
-    class Object;
-    std::unique_ptr<Object> object_;
+    // The object that answers calls at the served path, and hands each event to the handler.
+    class BusObject;
+    std::unique_ptr<BusObject> busObject_;
     FourCharCode signature_;
     bool started_ = false;
 };

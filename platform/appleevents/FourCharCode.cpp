@@ -59,27 +59,26 @@ bool IsUtf8(std::string_view text) {
 
 }  // namespace
 
-std::string FourCharCode::Check(std::string_view bytes) {
-    if (bytes.size() != 4) {
-        return "is " + std::to_string(bytes.size()) + " bytes long, not 4";
-    }
+Result<FourCharCode> FourCharCode::From(std::string_view bytes) {
+    if (bytes.size() != 4)
+        return Failure{"is " + std::to_string(bytes.size()) + " bytes long, not 4"};
     if (std::find(bytes.begin(), bytes.end(), '\0') != bytes.end())
-        return "holds a NUL byte";
+        return Failure{"holds a NUL byte"};
     if (!IsUtf8(bytes))
-        return "is not valid UTF-8";
-    return {};
+        return Failure{"is not valid UTF-8"};
+    return FourCharCode(bytes);
 }
 
 FourCharCode FourCharCode::Parse(std::string_view bytes, std::string_view what) {
-    std::string reason = Check(bytes);
-    if (!reason.empty()) {
+    Result<FourCharCode> code = From(bytes);
+    if (!code) {
         std::string shown;
         for (char c : bytes.substr(0, 16))
             shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-        throw AppleEventError(std::string(what) + " \"" + shown + "\" " + reason +
+        throw AppleEventError(std::string(what) + " \"" + shown + "\" " + code.error() +
                               ": a four-character code is exactly four bytes");
     }
-    return FourCharCode(bytes);
+    return code.value();
 }
 
 FourCharCode::FourCharCode(std::string_view bytes) {

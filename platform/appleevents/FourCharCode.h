@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/appleevents/Result.h"
+
 namespace appleevents {
 
 // What the Apple event layer throws for input that it refuses: a code of the wrong length, a
@@ -22,8 +24,9 @@ class FourCharCode {
   public:
     // Throws AppleEventError naming `what` ("event class", "keyword", ...) for a bad code.
     static FourCharCode Parse(std::string_view bytes, std::string_view what = "code");
-    // The reason why the bytes are no code, or "" when they are one.
-    static std::string Check(std::string_view bytes);
+    // The code that the bytes are, or a Failure that says why they are none ("is 3 bytes long,
+    // not 4"), for a caller that words its own message around the reason.
+    static Result<FourCharCode> From(std::string_view bytes);
 
     std::string_view view() const { return {bytes_.data(), bytes_.size()}; }
     std::string str() const { return std::string(view()); }

@@ -190,13 +190,26 @@ TEST(AeReceiverOnItsOwnBus, ExitsWithOneLineWhenTheBusIsLost) {
 
 TEST(AeReceiverArguments, ABadSignatureIsRefusedWithAReason) {
     EnsureCoreApplication();
-    for (const char* signature : {"EyT", "EyTVx"}) {
+    for (const char* signature : {"EyT", "EyTVx", ""}) {
         QProcess process;
         process.start(ProgramPath("aereceiver"),
                       {QStringLiteral("--signature"), QLatin1String(signature)});
         ASSERT_TRUE(process.waitForFinished(5000));
         EXPECT_NE(process.exitCode(), 0);
         EXPECT_TRUE(process.readAllStandardError().contains("exactly four bytes")) << signature;
+    }
+}
+
+TEST(AeReceiverArguments, AWrongCommandLineIsAnsweredWithTheUsage) {
+    EnsureCoreApplication();
+    const QStringList wrong[] = {{}, {QStringLiteral("--signature")}, {QStringLiteral("EyTV")}};
+    for (const QStringList& arguments : wrong) {
+        QProcess process;
+        process.start(ProgramPath("aereceiver"), arguments);
+        ASSERT_TRUE(process.waitForFinished(5000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_TRUE(process.readAllStandardError().contains("usage: aereceiver"))
+            << arguments.join(' ').toStdString();
     }
 }
 

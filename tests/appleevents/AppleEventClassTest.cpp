@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/appleevents/Descriptor.h"
 #include "platform/framework/appleevents/AppleEvent.h"
+#include "platform/framework/appleevents/AppleEventInternals.h"
 #include "platform/framework/appleevents/AppleEventObjectSpecifier.h"
+#include "platform/framework/appleevents/VirtualSlotRows.h"
 
 namespace {
 
@@ -17,17 +21,33 @@ Ref<Object> NewEvent() {
     return NewAppleEvent(S("core").get(), S("setd").get(), S("EyTV").get());
 }
 
+// Callers outside the framework reach these three through the virtual table at these numbers.
 TEST(AppleEventClass, SlotsFifteenTwentyTwoAndTwelveHoldTheSpecifierDoubleAndSend) {
+    EXPECT_EQ(AppleEvent::kSetObjectSpecifierParam.number, 15);
+    EXPECT_EQ(AppleEvent::kSetDoubleParam.number, 22);
+    EXPECT_EQ(AppleEvent::kSend.number, 12);
     Ref<Object> event = NewEvent();
     Ref<Object> specifier = GetPropertyObjectDescriptor(nullptr, S("ASyO").get());
-    CallSlot<void(Object*, String*, Object*)>(event.get(), 15, S("----").get(), specifier.get());
-    CallSlot<void(Object*, String*, double)>(event.get(), 22, S("data").get(), -0.05);
+    CallSlot(event.get(), AppleEvent::kSetObjectSpecifierParam, S("----").get(), specifier.get());
+    CallSlot(event.get(), AppleEvent::kSetDoubleParam, S("data").get(), -0.05);
     EXPECT_EQ(AppleEvent::DoubleParam(event.get(), S("data").get()), -0.05);
     Ref<Object> stored = AppleEvent::ObjectSpecifierParam(event.get(), S("----").get());
     ASSERT_TRUE(stored);
     EXPECT_EQ(AppleEventObjectSpecifier::DescriptorOf(stored.get()),
               appleevents::PropertySpecifier(Code("ASyO")));
-    EXPECT_EQ(event->vtable()[12], Fn(&AppleEvent::Send));
+    EXPECT_EQ(event->vtable()[AppleEvent::kSend.number], Fn(&AppleEvent::Send));
+}
+
+TEST(AppleEventClass, EverySlotHoldsAFunctionAndTheTableHasNothingElse) {
+    ClassTable* cls = AppleEvent::Lookup_();
+    ASSERT_EQ(cls->slotCount, AppleEvent::kSlotCount);
+    for (int32_t slot = 0; slot < cls->slotCount; ++slot)
+        EXPECT_TRUE(cls->vtable[slot]) << "slot " << slot;
+    EXPECT_EQ(cls->memberCount, 0);
+    EXPECT_EQ(cls->propertyCount, 0);
+    EXPECT_EQ(cls->nameView(), "AppleEvent");
+    EXPECT_EQ(AppleEventObjectSpecifier::Lookup_()->slotCount, 0);
+    EXPECT_EQ(AppleEventObjectSpecifier::Lookup_()->nameView(), "AppleEventObjectSpecifier");
 }
 
 TEST(AppleEventClass, ParametersReadBackByKindAndMissingOnesReadAsZero) {
@@ -58,11 +78,11 @@ TEST(AppleEventClass, APropertyOfAContainerNestsTheContainerUnderFrom) {
 
 TEST(AppleEventClass, ObjectsNotMadeByTheirFactoriesOrOfAnotherClassAreRefused) {
     Ref<Object> bare = RuntimeNewObject(AppleEvent::Lookup_());
-    EXPECT_THROW(CallSlot<bool(Object*)>(bare.get(), 12), RaisedException);
+    EXPECT_THROW(CallSlot(bare.get(), AppleEvent::kSend), RaisedException);
     Ref<Object> event = NewEvent();
     EXPECT_THROW(AppleEvent::SetObjectSpecifierParam(event.get(), S("----").get(), event.get()),
                  RaisedException);
-    EXPECT_THROW(CallSlot<bool(Object*)>(nullptr, 12), RaisedException);
+    EXPECT_THROW(CallSlot(nullptr, AppleEvent::kSend), RaisedException);
 }
 
 TEST(AppleEventClass, ObjectsGiveEverythingBack) {
@@ -76,6 +96,41 @@ TEST(AppleEventClass, ObjectsGiveEverythingBack) {
         Ref<Object> back = AppleEvent::ObjectSpecifierParam(event.get(), S("----").get());
     }
     EXPECT_EQ(RuntimeLiveCount(), before);
+}
+
+bool AnswerTrue(Object*) {
+    return true;
+}
+
+// A table of two slots that rows write; each case is one faulty set of rows.
+TEST(VirtualSlotRows, ASlotOutsideTheTableOrWrittenTwiceIsRefusedByNumber) {
+    ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+    WriteClassHeader(cls, "TwoSlots", 0, 24);
+    InheritVtable(cls, 2);
+    constexpr Slot<bool(Object*)> kFirst{0};
+    constexpr Slot<bool(Object*)> kOutside{2};
+    EXPECT_NO_THROW(WriteVirtualSlots(cls, {VirtualSlot(kFirst, &AnswerTrue)}));
+    EXPECT_EQ(cls->vtable[0], Fn(&AnswerTrue));
+    struct Case {
+        const char* expected;
+        std::function<void()> write;
+    } cases[] = {
+        {"TwoSlots's virtual slot 2 lies outside",
+         [&] { WriteVirtualSlots(cls, {VirtualSlot(kOutside, &AnswerTrue)}); }},
+        {"TwoSlots's virtual slot 0 is written by two rows",
+         [&] {
+             WriteVirtualSlots(
+                 cls, {VirtualSlot(kFirst, &AnswerTrue), VirtualSlot(kFirst, &AnswerTrue)});
+         }},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.write();
+            ADD_FAILURE() << c.expected << ": accepted";
+        } catch (const RaisedException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -49,8 +49,13 @@ TEST_P(CodeTable, IsTakenWholeOrRefusedWithItsReason) {
     const CodeCase& c = GetParam();
     if (!c.fault) {
         EXPECT_EQ(FourCharCode::Parse(c.bytes).view(), c.bytes);
+        ASSERT_TRUE(FourCharCode::From(c.bytes));
+        EXPECT_EQ(FourCharCode::From(c.bytes).value().view(), c.bytes);
         return;
     }
+    appleevents::Result<FourCharCode> refused = FourCharCode::From(c.bytes);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find(c.fault), std::string::npos) << refused.error();
     try {
         FourCharCode::Parse(c.bytes, "keyword");
         FAIL() << "accepted";
@@ -84,8 +89,7 @@ TEST(FrameworkCodes, BadCodesRaiseARuntimeExceptionNamingTheArgument) {
         {"event ID", [&] { NewAppleEvent(good.get(), bad.get(), good.get()); }},
         {"target signature", [&] { NewAppleEvent(good.get(), good.get(), nullptr); }},
         {"property", [&] { GetPropertyObjectDescriptor(nullptr, bad.get()); }},
-        {"keyword",
-         [&] { CallSlot<void(Object*, String*, double)>(event.get(), 22, bad.get(), 1.0); }},
+        {"keyword", [&] { CallSlot(event.get(), AppleEvent::kSetDoubleParam, bad.get(), 1.0); }},
     };
     for (const Call& call : calls) {
         try {

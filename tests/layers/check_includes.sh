@@ -6,11 +6,14 @@ root=$1
 cd "$root" || exit 2
 breaches=0
 
-# forbid <folders> <pattern> <why>: no file under the folders includes a header matching pattern.
+# forbid <folders> <pattern> <why> [<files>]: no file under the folders (of the names that the
+# glob <files> matches; every .h and .cpp without it) includes a header matching pattern.
 forbid() {
     local folders=$1 pattern=$2 why=$3 hits
+    local files=(--include='*.h' --include='*.cpp')
+    [ $# -ge 4 ] && files=(--include="$4")
     # shellcheck disable=SC2086
-    hits=$(grep -rnE "^#include \"($pattern)" $folders --include='*.h' --include='*.cpp' || true)
+    hits=$(grep -rnE "^#include \"($pattern)" $folders "${files[@]}" || true)
     if [ -n "$hits" ]; then
         echo "$why:"
         echo "$hits"
@@ -22,6 +25,14 @@ forbid platform/runtime "platform/(framework|qt|appleevents)/" \
     "the runtime is the bottom layer and includes nothing above it"
 forbid "app window eyetv widgets" "platform/(qt|appleevents)/" \
     "the system reaches Qt and the bus only through the framework"
+forbid platform/framework "platform/appleevents/" \
+    "the framework's headers name no type of the bus; descriptors and events stay in .cpp files" \
+    '*.h'
+forbid "app window eyetv widgets platform/runtime platform/qt platform/framework/core \
+platform/framework/windows" "platform/framework/appleevents/AppleEventInternals\.h" \
+    "AppleEventInternals.h is private to the .cpp files of platform/framework/appleevents"
+forbid platform/framework/appleevents "platform/framework/appleevents/AppleEventInternals\.h" \
+    "AppleEventInternals.h is private to the .cpp files of platform/framework/appleevents" '*.h'
 
 if [ "$breaches" -ne 0 ]; then
     exit 1

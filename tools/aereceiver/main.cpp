@@ -15,33 +15,37 @@
 
 namespace {
 
+using appleevents::Failure;
+using appleevents::FourCharCode;
+using appleevents::Result;
+
 constexpr const char* kUsage = "usage: aereceiver --signature CODE   (CODE: four bytes, e.g. EyTV)";
 
-// The signature argument, or "" (with the usage printed) when the command line is wrong.
-QString SignatureArgument(const QStringList& arguments) {
-    if (arguments.size() == 3 && arguments[1] == QLatin1String("--signature")) {
-        return arguments[2];
+// The signature that the command line names, or the line that says why it names none.
+Result<FourCharCode> SignatureArgument(const QStringList& arguments) {
+    if (arguments.size() != 3 || arguments[1] != QLatin1String("--signature"))
+        return Failure{kUsage};
+    std::string text = arguments[2].toStdString();
+    Result<FourCharCode> signature = FourCharCode::From(text);
+    if (!signature) {
+        return Failure{"aereceiver: the signature \"" + text + "\" " + signature.error() +
+                       ": a signature is exactly four bytes"};
     }
-    std::cerr << kUsage << '\n';
-    return {};
+    return signature;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QString text = SignatureArgument(app.arguments());
-    if (text.isEmpty())
-        return 2;
-    std::string reason = appleevents::FourCharCode::Check(text.toStdString());
-    if (!reason.empty()) {
-        std::cerr << "aereceiver: the signature \"" << text.toStdString() << "\" " << reason
-                  << ": a signature is exactly four bytes\n";
+    Result<FourCharCode> signature = SignatureArgument(app.arguments());
+    if (!signature) {
+        std::cerr << signature.error() << '\n';
         return 2;
     }
     PropertyStore store;
     appleevents::EventServer server(
-        appleevents::Code(text.toStdString()),
+        signature.value(),
         [&store](const appleevents::Event& event) {
             std::string line;
             appleevents::Record reply = store.handle(event, line);
@@ -53,9 +57,9 @@ int main(int argc, char** argv) {
         std::cerr << "aereceiver: cannot watch for signals\n";
         return 1;
     }
-    std::string failure = server.start();
-    if (!failure.empty()) {
-        std::cerr << "aereceiver: cannot start: " << failure << '\n';
+    Result<void> started = server.start();
+    if (!started) {
+        std::cerr << "aereceiver: cannot start: " << started.error() << '\n';
         return 1;
     }
     ExitWhenTheBusIsLost(1);

@@ -1,13 +1,28 @@
 #include "platform/framework/appleevents/AppleEvent.h"
 
+#include <optional>
+
+#include "platform/appleevents/Descriptor.h"
+#include "platform/appleevents/Event.h"
 #include "platform/appleevents/EventSender.h"
-#include "platform/framework/appleevents/AppleEventCodes.h"
-#include "platform/framework/appleevents/AppleEventNative.h"
+#include "platform/appleevents/FourCharCode.h"
+#include "platform/framework/appleevents/AppleEventInternals.h"
 #include "platform/framework/appleevents/AppleEventObjectSpecifier.h"
 
 using appleevents::Descriptor;
 using appleevents::FourCharCode;
 
+namespace {
+
+// What an AppleEvent object holds beside its (empty) instance data: the event, set by
+// NewAppleEvent, and the reply of its last send.
+struct AppleEventNative : NativePart {
+    std::optional<appleevents::Event> event;
+    appleevents::Record reply;
+};
+
+// The native part of an AppleEvent object. Nil raises NilObjectException, an object of another
+// class IllegalCastException, and an event that NewAppleEvent did not make a RuntimeException.
 AppleEventNative& NativeEventOf(Object* event) {
     if (!event)
         RaiseNilObjectException();
@@ -17,6 +32,12 @@ AppleEventNative& NativeEventOf(Object* event) {
         RaiseRuntimeException("this AppleEvent was not made by NewAppleEvent: it has no target");
     }
     return *native;
+}
+
+}  // namespace
+
+void AppleEvent::Init_(Object* event) {
+    event->setNative(std::make_unique<AppleEventNative>());
 }
 
 Ref<Object> NewAppleEvent(String* eventClass, String* eventID, String* signature) {

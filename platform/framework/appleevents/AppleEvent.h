@@ -8,24 +8,45 @@
 // four-character signature, with keyed parameters, sent over the session bus, and the reply of
 // its last send. The event and its reply are held natively; the object has no fields.
 //
-// Virtual slots, each function below at its slot (keywords are four-character Strings):
-//   0 =BooleanParam       1 BooleanParam        2 =IntegerParam       3 IntegerParam
-//   4 =StringParam        5 StringParam         6 =EnumeratedParam    7 EnumeratedParam
-//   8 =MacTypeParam       9 MacTypeParam       10 ReplyBoolean.Get   11 ReplyInteger.Get
-//  12 Send               13 ReplyString.Get    14 ObjectSpecifierParam
-//  15 =ObjectSpecifierParam                    16 DoubleParam        17 ReplyDouble.Get
-//  18 ReplyErrorNumber.Get                     19 EventClass.Get     20 EventID.Get
-//  21 Target.Get         22 =DoubleParam
-// A parameter or reply read that finds nothing of its kind answers zero, False or nil.
+// Each function below sits in the virtual slot whose constant bears its name (kSend for Send,
+// kReplyDoubleGet for ReplyDouble::Get); the numbers of Send (12), =ObjectSpecifierParam (15)
+// and =DoubleParam (22) are what callers that go through the virtual table rely on. Keywords and
+// codes are four-character Strings. A parameter or reply read that finds nothing of its kind
+// answers zero, False or nil.
 namespace AppleEvent {
+extern ClassTable* ctbl_;
 ClassTable* Lookup_();
 void ctblinit_();
+// Gives a new event object the native part that holds its event and reply.
+void Init_(Object* event);
 constexpr int32_t kInstanceSize = 24;
 constexpr int32_t kSlotCount = 23;
+// The class has virtual slots only: no member, interface, event, property or attribute entries.
+constexpr ClassCounts kCounts{};
 
-constexpr int32_t kSendSlot = 12;
-constexpr int32_t kSetObjectSpecifierParamSlot = 15;
-constexpr int32_t kSetDoubleParamSlot = 22;
+constexpr Slot<void(Object*, String*, bool)> kSetBooleanParam{0};
+constexpr Slot<bool(Object*, String*)> kBooleanParam{1};
+constexpr Slot<void(Object*, String*, int32_t)> kSetIntegerParam{2};
+constexpr Slot<int32_t(Object*, String*)> kIntegerParam{3};
+constexpr Slot<void(Object*, String*, String*)> kSetStringParam{4};
+constexpr Slot<Ref<String>(Object*, String*)> kStringParam{5};
+constexpr Slot<void(Object*, String*, String*)> kSetEnumeratedParam{6};
+constexpr Slot<Ref<String>(Object*, String*)> kEnumeratedParam{7};
+constexpr Slot<void(Object*, String*, String*)> kSetMacTypeParam{8};
+constexpr Slot<Ref<String>(Object*, String*)> kMacTypeParam{9};
+constexpr Slot<bool(Object*, int32_t)> kReplyBooleanGet{10};
+constexpr Slot<int32_t(Object*, int32_t)> kReplyIntegerGet{11};
+constexpr Slot<bool(Object*)> kSend{12};
+constexpr Slot<Ref<String>(Object*, int32_t)> kReplyStringGet{13};
+constexpr Slot<Ref<Object>(Object*, String*)> kObjectSpecifierParam{14};
+constexpr Slot<void(Object*, String*, Object*)> kSetObjectSpecifierParam{15};
+constexpr Slot<double(Object*, String*)> kDoubleParam{16};
+constexpr Slot<double(Object*, int32_t)> kReplyDoubleGet{17};
+constexpr Slot<int32_t(Object*, int32_t)> kReplyErrorNumberGet{18};
+constexpr Slot<Ref<String>(Object*, int32_t)> kEventClassGet{19};
+constexpr Slot<Ref<String>(Object*, int32_t)> kEventIDGet{20};
+constexpr Slot<Ref<String>(Object*, int32_t)> kTargetGet{21};
+constexpr Slot<void(Object*, String*, double)> kSetDoubleParam{22};
 
 void SetBooleanParam(Object* event, String* keyword, bool value);
 bool BooleanParam(Object* event, String* keyword);

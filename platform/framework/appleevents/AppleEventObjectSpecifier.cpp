@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "platform/framework/appleevents/AppleEventCodes.h"
+#include "platform/appleevents/Descriptor.h"
+#include "platform/appleevents/FourCharCode.h"
+#include "platform/framework/appleevents/AppleEventInternals.h"
 
 namespace {
-
-ClassTable* gSpecifierCtbl = nullptr;
 
 // The descriptor is set once, by Make, right after the object is created.
 struct SpecifierNative : NativePart {
@@ -15,20 +15,8 @@ struct SpecifierNative : NativePart {
 
 }  // namespace
 
-void AppleEventObjectSpecifier::ctblinit_() {
-    if (gSpecifierCtbl)
-        return;
-    ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
-    gSpecifierCtbl = cls;
-    WriteClassHeader(cls, "AppleEventObjectSpecifier", 0, kInstanceSize);
-    WriteVtable(cls, {});
-    cls->init = [](Object* obj) { obj->setNative(std::make_unique<SpecifierNative>()); };
-}
-
-ClassTable* AppleEventObjectSpecifier::Lookup_() {
-    if (!gSpecifierCtbl)
-        ctblinit_();
-    return gSpecifierCtbl;
+void AppleEventObjectSpecifier::Init_(Object* specifier) {
+    specifier->setNative(std::make_unique<SpecifierNative>());
 }
 
 Ref<Object> AppleEventObjectSpecifier::Make(const appleevents::Descriptor& descriptor) {
@@ -57,4 +45,12 @@ Ref<Object> GetPropertyObjectDescriptor(Object* container, String* property) {
         return AppleEventObjectSpecifier::Make(appleevents::PropertySpecifier(code));
     const appleevents::Descriptor& from = AppleEventObjectSpecifier::DescriptorOf(container);
     return AppleEventObjectSpecifier::Make(appleevents::PropertySpecifier(code, from));
+}
+
+appleevents::FourCharCode CodeArgument(String* text, const char* what) {
+    try {
+        return appleevents::FourCharCode::Parse(String::ViewOf(text), what);
+    } catch (const appleevents::AppleEventError& error) {
+        RaiseRuntimeException(error.what());
+    }
 }

@@ -1,0 +1,23 @@
+// AppleEventObjectSpecifier's class table: a name and an instance size; the descriptor lives in
+// the object's native part.
+#include "platform/framework/appleevents/AppleEventObjectSpecifier.h"
+
+namespace AppleEventObjectSpecifier {
+
+ClassTable* ctbl_ = nullptr;
+
+ClassTable* Lookup_() {
+    if (!ctbl_)
+        ctblinit_();
+    return ctbl_;
+}
+
+void ctblinit_() {
+    if (ctbl_)
+        return;
+    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "AppleEventObjectSpecifier", kInstanceSize,
+                                    kSlotCount, kCounts);
+    cls->init = &Init_;
+}
+
+}  // namespace AppleEventObjectSpecifier
