@@ -6,11 +6,15 @@ root=$1
 cd "$root" || exit 2
 breaches=0
 
-# forbid <folders> <pattern> <why>: no file under the folders includes a header matching pattern.
+# forbid <folders> <pattern> <why> [<allowed>]: no file under the folders includes a header
+# matching pattern, except the one header named allowed.
 forbid() {
-    local folders=$1 pattern=$2 why=$3 hits
+    local folders=$1 pattern=$2 why=$3 allowed=${4:-} hits
     # shellcheck disable=SC2086
-    hits=$(grep -rnE "^#include \"($pattern)" $folders --include='*.h' --include='*.cpp' || true)
+    hits=$(grep -rHnE "^#include \"($pattern)" $folders --include='*.h' --include='*.cpp' || true)
+    if [ -n "$allowed" ]; then
+        hits=$(grep -vF "#include \"$allowed\"" <<<"$hits" || true)
+    fi
     if [ -n "$hits" ]; then
         echo "$why:"
         echo "$hits"
@@ -22,6 +26,13 @@ forbid platform/runtime "platform/(framework|qt|appleevents)/" \
     "the runtime is the bottom layer and includes nothing above it"
 forbid "app window eyetv widgets" "platform/(qt|appleevents)/" \
     "the system reaches Qt and the bus only through the framework"
+forbid platform/qt "platform/(framework|appleevents)/" \
+    "the Qt side sees the framework only through the pane interface" \
+    platform/framework/PaneInterface.h
+forbid platform/framework "platform/qt/" \
+    "the framework reaches Qt only through functions that the pane interface declares"
+forbid platform/framework/PaneInterface.h "platform/(framework|qt|appleevents)/" \
+    "the pane interface includes only runtime and std headers"
 
 if [ "$breaches" -ne 0 ]; then
     exit 1

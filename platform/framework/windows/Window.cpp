@@ -4,24 +4,19 @@
 #include <cctype>
 #include <exception>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/core/MenuBar.h"
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/framework/core/RunLoop.h"
 #include "platform/framework/windows/Control.h"
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/runtime/Runtime.h"
 
 WindowNative* WindowNativeOf(Object* window) {
-    if (!window)
-        RaiseNilObjectException();
-    auto* native = dynamic_cast<WindowNative*>(window->native<NativePart*>());
-    if (!native)
-        RaiseRuntimeException("the object is no window of the framework");
-    return native;
+    return NativePartOf<WindowNative>(window, Window::Lookup_());
 }
 
 namespace Window {
@@ -42,7 +37,7 @@ bool IsControl(Object* obj) {
 }
 
 const InterfaceRecord* PaneChildRecord(Object* obj) {
-    return RuntimeFindInterface(obj->classTable(), PaneChild_::Lookup_());
+    return RuntimeFindInterface(obj->classTable(), WindowChild_::Lookup_());
 }
 
 void Raise(Object* self, int32_t event) {
@@ -101,7 +96,7 @@ void Exit_(Object* self) {
 }
 
 void Show(Object* self) {
-    PaneProperty::SetBoolean(self, W::kVisible, true);
+    ShownProperty::SetBoolean(self, W::kVisible, true);
 }
 void ShowWithin(Object* self, Object*) {
     Show(self);
@@ -114,7 +109,7 @@ void ShowModal(Object* self) {
     Show(self);
 }
 void Hide(Object* self) {
-    PaneProperty::SetBoolean(self, W::kVisible, false);
+    ShownProperty::SetBoolean(self, W::kVisible, false);
 }
 
 void Close(Object* self) {
@@ -188,7 +183,7 @@ void AddControl_(Object* self, String* name, Object* control) {
         if (native->constructed)
             UpdateTabOrder_(self);
     } else if (const InterfaceRecord* record = PaneChildRecord(control)) {
-        CallInterface<void(Object*, Object*)>(control, record, PaneChild_::kSetWindow, self);
+        CallInterface<void(Object*, Object*)>(control, record, WindowChild_::kSetWindow, self);
     }
 }
 
@@ -210,10 +205,10 @@ Ref<Object> New_(Object* self, ClassTable* cls) {
 }
 
 void Move_(Object* self, int32_t left, int32_t top, int32_t width, int32_t height) {
-    PaneProperty::SetInt32(self, W::kLeft, left);
-    PaneProperty::SetInt32(self, W::kTop, top);
-    PaneProperty::SetInt32(self, W::kWidth, width);
-    PaneProperty::SetInt32(self, W::kHeight, height);
+    ShownProperty::SetInt32(self, W::kLeft, left);
+    ShownProperty::SetInt32(self, W::kTop, top);
+    ShownProperty::SetInt32(self, W::kWidth, width);
+    ShownProperty::SetInt32(self, W::kHeight, height);
 }
 
 namespace {
@@ -400,7 +395,7 @@ Ref<Object> ControlByNameIndex_(Object* self, String* name, int32_t index) {
         if (IsControl(control)) {
             held = Int32::Get(control, ControlLayout::kIndex);
         } else if (const InterfaceRecord* record = PaneChildRecord(control)) {
-            held = CallInterface<int32_t(Object*)>(control, record, PaneChild_::kIndex);
+            held = CallInterface<int32_t(Object*)>(control, record, WindowChild_::kIndex);
         }
         if (held == index)
             return entry.control;
@@ -412,16 +407,16 @@ void UpdateTabOrder_(Object* self) {
     WindowNative* native = WindowNativeOf(self);
     if (!native->pane)
         return;
-    std::vector<std::pair<int32_t, Pane*>> order;
+    std::vector<std::pair<int32_t, ControlPane*>> order;
     for (const auto& entry : native->controls) {
-        Pane* pane = PaneOf(entry.control.get());
+        ControlPane* pane = ControlPaneOf(entry.control.get());
         if (!pane)
             continue;
         order.emplace_back(Int32::Get(entry.control.get(), ControlLayout::kTabIndex), pane);
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Pane*> panes;
+    std::vector<ControlPane*> panes;
     for (const auto& item : order)
         panes.push_back(item.second);
     native->pane->setTabOrder(panes);
@@ -432,7 +427,7 @@ void Set(Object* self, int32_t, Object* bar) {
     WindowNativeOf(self);
     RuntimeCheckCast(bar, ::MenuBar::Lookup_());
     Object::Set(self, W::kMenuBar, bar);
-    PaneProperty::Changed(self, W::kMenuBar);
+    ShownProperty::Changed(self, W::kMenuBar);
 }
 Ref<Object> Get(Object* self, int32_t) {
     return Object::Get(self, W::kMenuBar);
