@@ -229,7 +229,8 @@ bool IsWindowConstructed(Object* window);
 std::vector<std::string> ShownMenuTitles(Object* window);
 
 // What the user did in a pane, handed to the framework. Call these through CallGuarded (the
-// panes do, with WithLiveControl). Positions are in the control's own coordinates.
+// panes do, with WithLiveControl); CloseWindow guards itself, since whether the window closed
+// is read after a handler's exception too. Positions are in the control's own coordinates.
 namespace UserInput {
 // Press, drag and release go through the control's _MouseEvents record (a control whose class
 // has none gets nothing, and a press then answers False); enter and exit go to
@@ -240,7 +241,8 @@ void MouseUp(Object* control, int32_t x, int32_t y);
 void MouseEnter(Object* control);
 void MouseExit(Object* control);
 // The close button: the window's close path runs (CancelClose may refuse, and an exception in a
-// handler, which the guard reports, keeps the window open). Answers whether it closed.
+// handler, which the guard reports, keeps the window open unless it had closed for good).
+// Answers whether it closed.
 bool CloseWindow(Object* window);
 // A click raises the button's Action through its _CallAction slot.
 void ClickButton(Object* button);
