@@ -11,8 +11,6 @@
 #include "platform/runtime/Counted.h"
 #include "platform/runtime/Object.h"
 
-class Object;
-
 // What every control pane shares: the widget (held through a QPointer, owned by its Qt parent),
 // the control (weakly: the control owns the pane, never the other way round), and the
 // properties that every control shows alike: geometry, Visible, Enabled, HelpTag, TabStop and the
