@@ -62,7 +62,7 @@ void ctblinit_() {
     WriteOwnProperties(cls);
     WriteClassAttribute(cls, 0, "__Scope", "Private");
     actionSource::Lookup_(&cls->interfaces[0]);
-    PaneChild_::Lookup_(&cls->interfaces[1]);
+    WindowChild_::Lookup_(&cls->interfaces[1]);
 }
 
 void SetWindow_(Object* self, Object* window) {
@@ -98,11 +98,11 @@ Function* Lookup_(InterfaceRecord* record) {
 }
 }  // namespace actionSource
 
-namespace PaneChild_ {
+namespace WindowChild_ {
 Function* Lookup_(InterfaceRecord* record) {
-    return FillInterfaceRecord(record, ::PaneChild_::Lookup_(),
+    return FillInterfaceRecord(record, ::WindowChild_::Lookup_(),
                                {Fn(&SetWindow_), Fn(&Window), Fn(&Index_), Fn(&SetIndex_)});
 }
-}  // namespace PaneChild_
+}  // namespace WindowChild_
 
 }  // namespace MainWin::Timer1

@@ -49,7 +49,7 @@ void Exit_(Object* self);
 namespace actionSource {
 Function* Lookup_(InterfaceRecord* record);
 }
-namespace PaneChild_ {
+namespace WindowChild_ {
 Function* Lookup_(InterfaceRecord* record);
 }
 

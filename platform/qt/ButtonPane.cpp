@@ -1,7 +1,6 @@
 #include <QPushButton>
 
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/PushButton.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 
@@ -9,16 +8,14 @@ namespace L = ControlLayout;
 
 namespace {
 
-constexpr int32_t kSlotCallAction = 26;
-
 class ButtonPane final : public QtControlPane {
   public:
     ButtonPane(Object* button, QPushButton* widget)
         : QtControlPane(button, widget), button_(widget) {
         WeakHandle handle(button);
-        // A click raises Action through the button's own slot, guarded like every event.
+        // A click raises Action, guarded like every event.
         QObject::connect(widget, &QPushButton::clicked, widget, [handle] {
-            WithLiveControl(handle, [](Object* b) { CallSlot<void(Object*)>(b, kSlotCallAction); });
+            WithLiveControl(handle, [](Object* b) { UserInput::ClickButton(b); });
         });
         RelayEnterAndLeave(widget, button);
     }
@@ -50,7 +47,7 @@ class ButtonPane final : public QtControlPane {
 
 }  // namespace
 
-std::unique_ptr<Pane> NewButtonPane(Object* button, Object* window) {
+std::unique_ptr<ControlPane> NewButtonPane(Object* button, Object* window) {
     auto* widget = new QPushButton(WindowContentWidget(window));
     auto pane = std::make_unique<ButtonPane>(button, widget);
     pane->applyAll();

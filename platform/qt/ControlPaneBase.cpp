@@ -1,8 +1,7 @@
 #include <QEvent>
 #include <algorithm>
 
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/MousePane.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 
@@ -140,9 +139,9 @@ class EnterLeaveRelay final : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Enter) {
-            WithLiveControl(control_, [](Object* c) { Pane_::HandleMouseEnter(c); });
+            WithLiveControl(control_, [](Object* c) { UserInput::MouseEnter(c); });
         } else if (event->type() == QEvent::Leave) {
-            WithLiveControl(control_, [](Object* c) { Pane_::HandleMouseExit(c); });
+            WithLiveControl(control_, [](Object* c) { UserInput::MouseExit(c); });
         }
         return false;
     }

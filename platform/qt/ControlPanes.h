@@ -7,16 +7,15 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/runtime/Counted.h"
-
-class Object;
+#include "platform/runtime/Object.h"
 
 // What every control pane shares: the widget (held through a QPointer, owned by its Qt parent),
 // the control (weakly: the control owns the pane, never the other way round), and the
 // properties that every control shows alike: geometry, Visible, Enabled, HelpTag, TabStop and the
 // font block.
-class QtControlPane : public Pane {
+class QtControlPane : public ControlPane {
   public:
     QtControlPane(Object* control, QWidget* widget);
     ~QtControlPane() override;
@@ -45,14 +44,11 @@ class QtControlPane : public Pane {
 // The widget inside a window's pane that controls are placed on (below any menu bar).
 QWidget* WindowContentWidget(Object* window);
 QColor ColorFromRgb(uint32_t rgb);
-// Relays enter and leave of a control's widget to Pane_.HandleMouseEnter / HandleMouseExit.
+// Relays enter and leave of a control's widget to UserInput::MouseEnter / MouseExit.
 void RelayEnterAndLeave(QWidget* widget, Object* control);
 // Calls fn with the control if it still lives, through the framework's exception guard.
 template <class F>
 void WithLiveControl(const WeakHandle& handle, F&& fn);
-
-#include "platform/framework/core/ExceptionGuard.h"
-#include "platform/runtime/Object.h"
 
 template <class F>
 void WithLiveControl(const WeakHandle& handle, F&& fn) {

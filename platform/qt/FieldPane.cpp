@@ -1,8 +1,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/TextField.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 
@@ -21,10 +20,9 @@ class FieldPane final : public QtControlPane {
         WeakHandle handle(field);
         // Only the user's edits come this way; code that sets the text raises TextChange itself.
         QObject::connect(widget, &QLineEdit::textEdited, widget, [handle](const QString& text) {
+            QByteArray utf8 = text.toUtf8();
             WithLiveControl(handle, [&](Object* f) {
-                QByteArray utf8 = text.toUtf8();
-                Ref<String> value = String::Make(std::string_view(utf8.constData(), utf8.size()));
-                TextField::TextEditedByUser(f, value.get());
+                UserInput::EditText(f, std::string_view(utf8.constData(), utf8.size()));
             });
         });
         RelayEnterAndLeave(widget, field);
@@ -112,7 +110,7 @@ class FieldPane final : public QtControlPane {
 
 }  // namespace
 
-std::unique_ptr<Pane> NewTextFieldPane(Object* field, Object* window) {
+std::unique_ptr<ControlPane> NewTextFieldPane(Object* field, Object* window) {
     auto* widget = new QLineEdit(WindowContentWidget(window));
     auto pane = std::make_unique<FieldPane>(field, widget);
     pane->applyAll();

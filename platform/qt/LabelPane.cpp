@@ -2,8 +2,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/MousePane.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 
@@ -12,7 +11,7 @@ namespace L = ControlLayout;
 namespace {
 
 // Draws the label's text itself, in exactly the stored colour, so what a setter asks for is
-// what the user sees, and routes the mouse to the label through Pane_.
+// what the user sees, and routes the mouse to the label through UserInput.
 class LabelWidget final : public QWidget {
   public:
     LabelWidget(QWidget* parent, Object* label) : QWidget(parent), label_(label) {
@@ -40,7 +39,7 @@ class LabelWidget final : public QWidget {
         bool taken = false;
         QPoint at = event->position().toPoint();
         WithLiveControl(
-            label_, [&](Object* label) { taken = Pane_::HandleMouseDown(label, at.x(), at.y()); });
+            label_, [&](Object* label) { taken = UserInput::MouseDown(label, at.x(), at.y()); });
         pressTaken_ = taken;
         event->setAccepted(taken);
     }
@@ -52,7 +51,7 @@ class LabelWidget final : public QWidget {
             return event->ignore();
         QPoint at = event->position().toPoint();
         WithLiveControl(label_,
-                        [&](Object* label) { Pane_::HandleMouseDrag(label, at.x(), at.y()); });
+                        [&](Object* label) { UserInput::MouseDrag(label, at.x(), at.y()); });
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -60,16 +59,15 @@ class LabelWidget final : public QWidget {
             return event->ignore();
         pressTaken_ = false;
         QPoint at = event->position().toPoint();
-        WithLiveControl(label_,
-                        [&](Object* label) { Pane_::HandleMouseUp(label, at.x(), at.y()); });
+        WithLiveControl(label_, [&](Object* label) { UserInput::MouseUp(label, at.x(), at.y()); });
     }
 
     void enterEvent(QEnterEvent*) override {
-        WithLiveControl(label_, [](Object* label) { Pane_::HandleMouseEnter(label); });
+        WithLiveControl(label_, [](Object* label) { UserInput::MouseEnter(label); });
     }
 
     void leaveEvent(QEvent*) override {
-        WithLiveControl(label_, [](Object* label) { Pane_::HandleMouseExit(label); });
+        WithLiveControl(label_, [](Object* label) { UserInput::MouseExit(label); });
     }
 
   private:
@@ -112,7 +110,7 @@ class LabelPane final : public QtControlPane {
 
 }  // namespace
 
-std::unique_ptr<Pane> NewLabelPane(Object* label, Object* window) {
+std::unique_ptr<ControlPane> NewLabelPane(Object* label, Object* window) {
     auto* widget = new LabelWidget(WindowContentWidget(window), label);
     auto pane = std::make_unique<LabelPane>(label, widget);
     pane->applyAll();

@@ -1,4 +1,4 @@
-#include "platform/qt/QtApplication.h"
+#include "platform/framework/PaneInterface.h"
 
 #include <QApplication>
 #include <QCoreApplication>

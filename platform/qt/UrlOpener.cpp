@@ -1,4 +1,4 @@
-#include "platform/qt/UrlOpener.h"
+#include "platform/framework/PaneInterface.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

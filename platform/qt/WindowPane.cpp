@@ -2,18 +2,13 @@
 #include <QMenuBar>
 #include <QPalette>
 
-#include "platform/framework/core/MenuBar.h"
-#include "platform/framework/core/MenuItem.h"
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/Window.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 
 namespace W = WindowLayout;
 
 namespace {
-
-constexpr int32_t kSlotUnifiedClose = 33;
 
 // The top-level widget: a menu strip (hidden while the bar is empty) above the content widget on
 // which the controls stand, at the window's own coordinates.
@@ -29,18 +24,10 @@ class WindowWidget final : public QWidget {
     QPointer<QWidget> content;
 
   protected:
-    // The user's close goes through the window's close path; CancelClose may keep it open, and
-    // an exception in a handler keeps it open too (it is reported and the window stays usable).
-    // A control's Close handler that raises once the window has closed for good does not keep
-    // the widget on screen: the window has left the lists by then.
+    // The user's close goes through the window's close path, which may keep it open.
     void closeEvent(QCloseEvent* event) override {
         Ref<Object> window(static_cast<Object*>(window_.get()));
-        bool closed = !window;
-        if (window) {
-            CallGuarded([&] { closed = CallSlot<bool(Object*)>(window.get(), kSlotUnifiedClose); });
-            closed = closed || WindowNativeOf(window.get())->closed;
-        }
-        event->setAccepted(closed);
+        event->setAccepted(!window || UserInput::CloseWindow(window.get()));
     }
 
   private:
@@ -105,7 +92,7 @@ class QtWindowPane final : public WindowPane {
                 return;
             case W::kVisible:
                 // Before the constructor has finished, Visible only waits for it.
-                if (WindowNativeOf(self)->constructed)
+                if (IsWindowConstructed(self))
                     setShown(Boolean::Get(self, W::kVisible));
                 return;
             default:
@@ -135,9 +122,9 @@ class QtWindowPane final : public WindowPane {
             widget_->update();
     }
 
-    void setTabOrder(const std::vector<Pane*>& panes) override {
+    void setTabOrder(const std::vector<ControlPane*>& panes) override {
         QWidget* previous = nullptr;
-        for (Pane* pane : panes) {
+        for (ControlPane* pane : panes) {
             auto* control = dynamic_cast<QtControlPane*>(pane);
             QWidget* next = control ? control->widget() : nullptr;
             if (!next || next->focusPolicy() == Qt::NoFocus)
@@ -221,18 +208,10 @@ class QtWindowPane final : public WindowPane {
     void applyMenuBar(Object* self) {
         QMenuBar* strip = widget_->menu;
         strip->clear();
-        Ref<Object> bar = Object::Get(self, W::kMenuBar);
-        bool show = bar && Boolean::Get(self, W::kMenuBarVisible) && !::MenuBar::IsEmpty(bar.get());
-        if (show) {
-            int32_t count = MenuItem::Count(bar.get());
-            for (int32_t i = 0; i < count; ++i) {
-                Ref<Object> menu = MenuItem::Item(bar.get(), i);
-                std::string_view text =
-                    String::ViewOf(String::Get(menu.get(), MenuItem::kTextOffset).get());
-                strip->addMenu(QString::fromUtf8(text.data(), text.size()));
-            }
-        }
-        strip->setVisible(show);
+        std::vector<std::string> titles = ShownMenuTitles(self);
+        for (const std::string& title : titles)
+            strip->addMenu(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+        strip->setVisible(!titles.empty());
     }
 
     WeakHandle window_;
@@ -248,7 +227,7 @@ std::unique_ptr<WindowPane> NewWindowPane(Object* window) {
 }
 
 QWidget* WindowContentWidget(Object* window) {
-    auto* pane = dynamic_cast<QtWindowPane*>(WindowNativeOf(window)->pane.get());
+    auto* pane = dynamic_cast<QtWindowPane*>(WindowPaneOf(window));
     if (!pane || !pane->content())
         RaiseRuntimeException("the window has no pane to place a control on");
     return pane->content();

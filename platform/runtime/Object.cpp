@@ -120,3 +120,14 @@ void Object::Set(Object* obj, int32_t offset, Object* value) {
     obj->setField<uint32_t>(offset, value ? value->handle() : 0);
     RuntimeUnlockObject(old);
 }
+
+NativePart* RuntimeCheckedNativePart(Object* obj, const ClassTable* owner) {
+    if (!obj)
+        RaiseNilObjectException();
+    RuntimeCheckCast(obj, owner);
+    NativePart* part = obj->native<NativePart*>();
+    if (!part)
+        RaiseRuntimeException("a " + std::string(obj->classTable()->nameView()) +
+                              " has no native part of " + std::string(owner->nameView()));
+    return part;
+}

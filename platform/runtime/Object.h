@@ -88,6 +88,16 @@ class Object final : public Counted {
     bool destroying_ = false;
 };
 
+// The native part that the class `owner` makes for its objects in its init routine, reached only
+// after a check: a nil object raises NilObjectException and an object whose class does not derive
+// from owner raises IllegalCastException, so one class's part is never read as another's.
+NativePart* RuntimeCheckedNativePart(Object* obj, const ClassTable* owner);
+
+template <class Part>
+Part* NativePartOf(Object* obj, const ClassTable* owner) {
+    return static_cast<Part*>(RuntimeCheckedNativePart(obj, owner));
+}
+
 // A new object of the class with one reference for the caller: instance data of the class's size,
 // zeroed, and the init routines of the class's ancestors and then of the class run on it. Its
 // constructor has not run. An interface or a class without instance size raises a

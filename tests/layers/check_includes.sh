@@ -6,14 +6,18 @@ root=$1
 cd "$root" || exit 2
 breaches=0
 
-# forbid <folders> <pattern> <why> [<files>]: no file under the folders (of the names that the
-# glob <files> matches; every .h and .cpp without it) includes a header matching pattern.
+# forbid <folders> <pattern> <why> [<files>] [<allowed>]: no file under the folders (of the names
+# that the glob <files> matches; every .h and .cpp when it is empty or absent) includes a header
+# matching pattern, except the one header named allowed.
 forbid() {
-    local folders=$1 pattern=$2 why=$3 hits
+    local folders=$1 pattern=$2 why=$3 allowed=${5:-} hits
     local files=(--include='*.h' --include='*.cpp')
-    [ $# -ge 4 ] && files=(--include="$4")
+    [ -n "${4:-}" ] && files=(--include="$4")
     # shellcheck disable=SC2086
-    hits=$(grep -rnE "^#include \"($pattern)" $folders "${files[@]}" || true)
+    hits=$(grep -rHnE "^#include \"($pattern)" $folders "${files[@]}" || true)
+    if [ -n "$allowed" ]; then
+        hits=$(grep -vF "#include \"$allowed\"" <<<"$hits" || true)
+    fi
     if [ -n "$hits" ]; then
         echo "$why:"
         echo "$hits"
@@ -33,6 +37,13 @@ platform/framework/windows" "platform/framework/appleevents/AppleEventInternals\
     "AppleEventInternals.h is private to the .cpp files of platform/framework/appleevents"
 forbid platform/framework/appleevents "platform/framework/appleevents/AppleEventInternals\.h" \
     "AppleEventInternals.h is private to the .cpp files of platform/framework/appleevents" '*.h'
+forbid platform/qt "platform/(framework|appleevents)/" \
+    "the Qt side sees the framework only through the pane interface" \
+    "" platform/framework/PaneInterface.h
+forbid platform/framework "platform/qt/" \
+    "the framework reaches Qt only through functions that the pane interface declares"
+forbid platform/framework/PaneInterface.h "platform/(framework|qt|appleevents)/" \
+    "the pane interface includes only runtime and std headers"
 
 if [ "$breaches" -ne 0 ]; then
     exit 1

@@ -5,9 +5,9 @@
 
 #include "platform/framework/core/FrameworkClasses.h"
 #include "platform/framework/windows/Label.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/Window.h"
 #include "platform/qt/ControlPanes.h"
-#include "platform/qt/QtApplication.h"
 #include "tests/support/BlobWriter.h"
 #include "widgets/ShowURLText.h"
 
@@ -94,7 +94,7 @@ Ref<Object> Label(Object* window) {
 }
 
 QWidget* WidgetOf(Object* control) {
-    auto* pane = dynamic_cast<QtControlPane*>(PaneOf(control));
+    auto* pane = dynamic_cast<QtControlPane*>(ControlPaneOf(control));
     return pane ? pane->widget() : nullptr;
 }
 

@@ -3,9 +3,9 @@
 #include <QVariant>
 
 #include "app/MenuBar1.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/ModuleGlobals.h"
-#include "platform/framework/windows/ControlLayout.h"
 #include "platform/framework/windows/PushButton.h"
 #include "platform/framework/windows/StaticText.h"
 #include "platform/framework/windows/TextField.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Timer.h"
-#include "platform/qt/QtApplication.h"
 #include "tests/appleevents/TestBus.h"
 #include "tests/window/MainWindowFixture.h"
 #include "window/MainWin.h"

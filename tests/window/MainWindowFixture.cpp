@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "app/Startup.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/RunLoop.h"
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/TextField.h"
 #include "platform/framework/windows/Window.h"
 #include "platform/qt/ControlPanes.h"
-#include "platform/qt/QtApplication.h"
 #include "window/MainWin.h"
 
 void MainWindowTest::SetUp() {
@@ -50,7 +50,7 @@ int32_t MainWindowTest::caret() const {
 QWidget* MainWindowTest::widget(const char* control) const {
     Ref<String> name = String::Make(control);
     Ref<Object> found = Window::ControlByName_(window.get(), name.get());
-    auto* pane = dynamic_cast<QtControlPane*>(PaneOf(found.get()));
+    auto* pane = dynamic_cast<QtControlPane*>(ControlPaneOf(found.get()));
     return pane ? pane->widget() : nullptr;
 }
 

@@ -23,14 +23,14 @@ class Timer1Test : public ::testing::Test {
         b = RuntimeNewObject(Window::Lookup_());
     }
     const InterfaceRecord* paneChild() const {
-        return RuntimeFindInterface(timer->classTable(), PaneChild_::Lookup_());
+        return RuntimeFindInterface(timer->classTable(), WindowChild_::Lookup_());
     }
     void setWindow(Object* window) {
-        CallInterface<void(Object*, Object*)>(timer.get(), paneChild(), PaneChild_::kSetWindow,
+        CallInterface<void(Object*, Object*)>(timer.get(), paneChild(), WindowChild_::kSetWindow,
                                               window);
     }
     Ref<Object> windowHeld() {
-        return CallInterface<Ref<Object>(Object*)>(timer.get(), paneChild(), PaneChild_::kWindow);
+        return CallInterface<Ref<Object>(Object*)>(timer.get(), paneChild(), WindowChild_::kWindow);
     }
     Ref<Object> timer, a, b;
 };
@@ -66,9 +66,9 @@ TEST_F(Timer1Test, TheWindowHeldAloneStaysWhenStoredAgain) {
 
 TEST_F(Timer1Test, IndexComesBackUnchanged) {
     for (int32_t index : {INT32_MIN, -1, 0, 1, INT32_MAX}) {
-        CallInterface<void(Object*, int32_t)>(timer.get(), paneChild(), PaneChild_::kSetIndex,
+        CallInterface<void(Object*, int32_t)>(timer.get(), paneChild(), WindowChild_::kSetIndex,
                                               index);
-        EXPECT_EQ(CallInterface<int32_t(Object*)>(timer.get(), paneChild(), PaneChild_::kIndex),
+        EXPECT_EQ(CallInterface<int32_t(Object*)>(timer.get(), paneChild(), WindowChild_::kIndex),
                   index);
         EXPECT_EQ(CallSlot<int32_t(Object*)>(timer.get(), T::kIndexSlot), index);
     }

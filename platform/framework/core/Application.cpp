@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/ExceptionGuard.h"
 #include "platform/framework/core/MenuBar.h"
 #include "platform/framework/core/MenuItem.h"
-#include "platform/qt/QtApplication.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -23,12 +23,7 @@ struct ApplicationPart final : NativePart {
 };
 
 ApplicationPart* PartOf(Object* self) {
-    if (!self)
-        RaiseNilObjectException();
-    auto* part = self->native<ApplicationPart*>();
-    if (!part)
-        RaiseRuntimeException("not an application object");
-    return part;
+    return NativePartOf<ApplicationPart>(self, Application::Lookup_());
 }
 
 }  // namespace

@@ -23,19 +23,11 @@ struct DictionaryPart final : NativePart {
 ClassTable* gArrayCtbl = nullptr;
 ClassTable* gDictionaryCtbl = nullptr;
 
-template <class Part>
-Part* PartOf(Object* obj, ClassTable* cls) {
-    if (!obj)
-        RaiseNilObjectException();
-    RuntimeCheckCast(obj, cls);
-    return obj->native<Part*>();
-}
-
 ArrayPart* Items(Object* array) {
-    return PartOf<ArrayPart>(array, ObjectArray::Lookup_());
+    return NativePartOf<ArrayPart>(array, ObjectArray::Lookup_());
 }
 DictionaryPart* Entries(Object* dict) {
-    return PartOf<DictionaryPart>(dict, Dictionary::Lookup_());
+    return NativePartOf<DictionaryPart>(dict, Dictionary::Lookup_());
 }
 
 // Both classes: no parent, no member or event, one read-only computed property "Count".

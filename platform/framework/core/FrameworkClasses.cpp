@@ -37,7 +37,7 @@ void FrameworkInitializeClasses() {
     Timer::ctblinit_();
     AppleEvent::ctblinit_();
     AppleEventObjectSpecifier::ctblinit_();
-    PaneChild_::ctblinit_();
+    WindowChild_::ctblinit_();
     MouseEvents_::ctblinit_();
     actionSource::ctblinit_();
     actionNotificationReceiver::ctblinit_();

@@ -15,10 +15,10 @@ ClassTable* Build(ClassTable*& global, const char* name, bool hidden) {
 }
 }  // namespace
 
-void PaneChild_::ctblinit_() {
+void WindowChild_::ctblinit_() {
     Build(gPaneChild, "_PaneChild", true);
 }
-ClassTable* PaneChild_::Lookup_() {
+ClassTable* WindowChild_::Lookup_() {
     return Build(gPaneChild, "_PaneChild", true);
 }
 

@@ -10,7 +10,7 @@
 
 // `_PaneChild` ("Hidden"): how a window hands a control that is no `Control` its window and its
 // control-array index, and reads them back.
-namespace PaneChild_ {
+namespace WindowChild_ {
 ClassTable* Lookup_();
 void ctblinit_();
 constexpr int32_t kSetWindow = 0;  // void(Object* self, Object* window)
@@ -18,7 +18,7 @@ constexpr int32_t kWindow = 1;     // Ref<Object>(Object* self)
 constexpr int32_t kIndex = 2;      // int32_t(Object* self)
 constexpr int32_t kSetIndex = 3;   // void(Object* self, int32_t index)
 constexpr int32_t kSlotCount = 4;
-}  // namespace PaneChild_
+}  // namespace WindowChild_
 
 // `_MouseEvents` ("Hidden"): where a pane sends press, drag and release, in the control's own
 // coordinates.

@@ -16,10 +16,7 @@ struct MenuPart final : NativePart {
 };
 
 std::vector<Ref<Object>>& Children(Object* self) {
-    if (!self)
-        RaiseNilObjectException();
-    RuntimeCheckCast(self, MenuItem::Lookup_());
-    return self->native<MenuPart*>()->children;
+    return NativePartOf<MenuPart>(self, MenuItem::Lookup_())->children;
 }
 
 std::string_view NameOf(Object* item, Ref<String>& keep) {

@@ -4,12 +4,12 @@
 #include <exception>
 #include <vector>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Application.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/ExceptionGuard.h"
 #include "platform/framework/core/FrameworkClasses.h"
 #include "platform/framework/core/ModuleGlobals.h"
-#include "platform/qt/QtApplication.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {

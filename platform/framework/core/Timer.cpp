@@ -5,24 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/ExceptionGuard.h"
 #include "platform/framework/core/Interfaces.h"
-#include "platform/qt/TimerPane.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
 
 // Receivers are held weakly: a receiver is usually the timer's own window, which holds the timer.
 struct TimerPart final : NativePart {
-    std::unique_ptr<TimerPane> pane;
+    std::unique_ptr<PlatformTimer> platformTimer;
     std::vector<WeakHandle> receivers;
 };
 
 TimerPart* PartOf(Object* self) {
-    if (!self)
-        RaiseNilObjectException();
-    RuntimeCheckCast(self, Timer::Lookup_());
-    return self->native<TimerPart*>();
+    return NativePartOf<TimerPart>(self, Timer::Lookup_());
 }
 
 // One expiry, on the event loop. A one-shot timer has gone back to mode 0 before its handler
@@ -40,13 +37,13 @@ void Tick(const WeakHandle& weak) {
 
 // Brings the Qt timer in line with Mode, Period and Enabled, restarting the countdown.
 void Apply(Object* self) {
-    TimerPane* pane = PartOf(self)->pane.get();
+    PlatformTimer* platformTimer = PartOf(self)->platformTimer.get();
     int32_t mode = self->field<int32_t>(Timer::kModeOffset);
     if (mode == Timer::kModeOff || !self->field<bool>(Timer::kEnabledOffset)) {
-        pane->stop();
+        platformTimer->stop();
         return;
     }
-    pane->start(self->field<int32_t>(Timer::kPeriodOffset), mode == Timer::kModeMultiple);
+    platformTimer->start(self->field<int32_t>(Timer::kPeriodOffset), mode == Timer::kModeMultiple);
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ namespace Timer {
 void Init_(Object* self) {
     auto part = std::make_unique<TimerPart>();
     WeakHandle weak(self);
-    part->pane = std::make_unique<TimerPane>([weak] { Tick(weak); });
+    part->platformTimer = NewPlatformTimer([weak] { Tick(weak); });
     self->setNative(std::move(part));
     self->setField<int32_t>(kModeOffset, kModeOff);
     self->setField<int32_t>(kPeriodOffset, 1000);
@@ -65,7 +62,7 @@ void Init_(Object* self) {
 
 void Exit_(Object* self) {
     if (auto* part = self->native<TimerPart*>())
-        part->pane->stop();
+        part->platformTimer->stop();
 }
 
 void Reset(Object* self) {
@@ -138,11 +135,11 @@ void Enabled::Set(Object* self, int32_t, bool value) {
 }
 
 void* mImp_::Get(Object* self, int32_t) {
-    return PartOf(self)->pane.get();
+    return PartOf(self)->platformTimer.get();
 }
 
 bool IsRunning(Object* self) {
-    return PartOf(self)->pane->isActive();
+    return PartOf(self)->platformTimer->isActive();
 }
 
 }  // namespace Timer

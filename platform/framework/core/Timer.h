@@ -50,7 +50,7 @@ namespace Enabled {
 bool Get(Object* self, int32_t index);
 void Set(Object* self, int32_t index, bool value);
 }  // namespace Enabled
-// `_mImp`: the Qt timer behind the object (read only).
+// `_mImp`: the PlatformTimer behind the object (read only).
 namespace mImp_ {
 void* Get(Object* self, int32_t index);
 }  // namespace mImp_

@@ -1,25 +1,19 @@
 #include "platform/framework/windows/Control.h"
 
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/PaneInterface.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/Window.h"
 #include "platform/runtime/Runtime.h"
 
 ControlNative* ControlNativeOf(Object* control) {
-    if (!control)
-        RaiseNilObjectException();
-    auto* native = dynamic_cast<ControlNative*>(control->native<NativePart*>());
-    if (!native)
-        RaiseRuntimeException("the object is no control of the framework");
-    return native;
+    return NativePartOf<ControlNative>(control, Control::Lookup_());
 }
 
-Pane* PaneOf(Object* control) {
-    if (!control)
+ControlPane* ControlPaneOf(Object* control) {
+    if (!RuntimeObjectIsa(control, Control::Lookup_()))
         return nullptr;
-    auto* native = dynamic_cast<ControlNative*>(control->native<NativePart*>());
-    return native ? native->pane.get() : nullptr;
+    return ControlNativeOf(control)->pane.get();
 }
 
 namespace Control {

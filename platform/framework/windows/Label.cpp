@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/windows/Control.h"
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/RectControl.h"
 #include "platform/runtime/Runtime.h"
@@ -23,7 +23,7 @@ ClassTable* Lookup_() {
 }
 
 void Exit_(Object* self) {
-    PaneProperty::ReleaseTextStrings(self);
+    ShownProperty::ReleaseTextStrings(self);
 }
 
 void Event_CreatePane(Object* self) {
@@ -40,7 +40,7 @@ Ref<Object> DependencyList_(Object* self) {
 }
 
 void setString(Object* self, String* text) {
-    PaneProperty::SetString(self, L::kText, text);
+    ShownProperty::SetString(self, L::kText, text);
 }
 
 bool MouseDown_(Object* self, int32_t x, int32_t y) {
@@ -61,11 +61,11 @@ void MouseUp_(Object* self, int32_t x, int32_t y) {
 void SetAttribute_(Object* self, int32_t code, bool on) {
     switch (code) {
         case kAttributeBold:
-            return PaneProperty::SetBoolean(self, L::kBold, on);
+            return ShownProperty::SetBoolean(self, L::kBold, on);
         case kAttributeItalic:
-            return PaneProperty::SetBoolean(self, L::kItalic, on);
+            return ShownProperty::SetBoolean(self, L::kItalic, on);
         case kAttributeUnderline:
-            return PaneProperty::SetBoolean(self, L::kUnderline, on);
+            return ShownProperty::SetBoolean(self, L::kUnderline, on);
         default:
             RaiseRuntimeException("no label attribute has the code " + std::to_string(code));
     }
@@ -73,7 +73,7 @@ void SetAttribute_(Object* self, int32_t code, bool on) {
 
 namespace TextColor {
 void Set(Object* self, int32_t, uint32_t color) {
-    PaneProperty::SetColor(self, L::kTextColor, color);
+    ShownProperty::SetColor(self, L::kTextColor, color);
 }
 }  // namespace TextColor
 namespace Underline {
@@ -93,12 +93,12 @@ void Set(Object* self, int32_t, bool on) {
 }  // namespace Italic
 namespace TextSize {
 void Set(Object* self, int32_t, float size) {
-    PaneProperty::SetSingle(self, L::kTextSize, size);
+    ShownProperty::SetSingle(self, L::kTextSize, size);
 }
 }  // namespace TextSize
 namespace TextUnit {
 void Set(Object* self, int32_t, uint8_t unit) {
-    PaneProperty::SetUnit(self, L::kTextUnit, unit);
+    ShownProperty::SetUnit(self, L::kTextUnit, unit);
 }
 }  // namespace TextUnit
 
@@ -186,7 +186,7 @@ void WriteProperties(ClassTable* cls) {
                         .flags = 5,
                         .typeCode = "u1<FontUnits>",
                         .offset = L::kTextUnit,
-                        .getter = Fn(&PaneProperty::GetUnit),
+                        .getter = Fn(&ShownProperty::GetUnit),
                         .setter = Fn(&TextUnit::Set)});
     WriteProperty(cls, StoredProperty(i++, "DataSource", "s", L::kDataSource));
     WriteProperty(cls, StoredProperty(i++, "DataField", "s", L::kDataField));

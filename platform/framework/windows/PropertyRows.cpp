@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/PaneInterface.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/Window.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/FieldAccessors.h"
 #include "platform/runtime/String.h"
 
-namespace PaneProperty {
+namespace ShownProperty {
 
 void Changed(Object* self, int32_t offset) {
     auto* native = self->native<NativePart*>();
@@ -54,7 +54,7 @@ void SetSingle(Object* self, int32_t offset, float value) {
     Changed(self, offset);
 }
 
-}  // namespace PaneProperty
+}  // namespace ShownProperty
 
 PropertyRow StoredProperty(int32_t index, const char* name, const char* typeCode, int32_t offset) {
     PropertyRow row{
@@ -62,27 +62,27 @@ PropertyRow StoredProperty(int32_t index, const char* name, const char* typeCode
     std::string_view code = typeCode;
     if (code == "b") {
         row.getter = Fn(&Boolean::Get);
-        row.setter = Fn(&PaneProperty::SetBoolean);
+        row.setter = Fn(&ShownProperty::SetBoolean);
         row.introspectionGetter = &Boolean::Introspection::GetValue;
         row.introspectionSetter = &Boolean::Introspection::SetValue;
     } else if (code == "c") {
         row.getter = Fn(&Color::Get);
-        row.setter = Fn(&PaneProperty::SetColor);
+        row.setter = Fn(&ShownProperty::SetColor);
         row.introspectionGetter = &Color::Introspection::GetValue;
         row.introspectionSetter = &Color::Introspection::SetValue;
     } else if (code == "s") {
         row.getter = Fn(&String::Get);
-        row.setter = Fn(&PaneProperty::SetString);
+        row.setter = Fn(&ShownProperty::SetString);
         row.introspectionGetter = &String::Introspection::GetValue;
         row.introspectionSetter = &String::Introspection::SetValue;
     } else if (code == "f4") {
         row.getter = Fn(&Single::Get);
-        row.setter = Fn(&PaneProperty::SetSingle);
+        row.setter = Fn(&ShownProperty::SetSingle);
         row.introspectionGetter = &Single::Introspection::GetValue;
         row.introspectionSetter = &Single::Introspection::SetValue;
     } else if (code.substr(0, 2) == "i4") {
         row.getter = Fn(&Int32::Get);
-        row.setter = Fn(&PaneProperty::SetInt32);
+        row.setter = Fn(&ShownProperty::SetInt32);
         row.introspectionGetter = &Int32::Introspection::GetValue;
         row.introspectionSetter = &Int32::Introspection::SetValue;
     } else {
@@ -92,7 +92,7 @@ PropertyRow StoredProperty(int32_t index, const char* name, const char* typeCode
     return row;
 }
 
-namespace PaneProperty {
+namespace ShownProperty {
 
 void SetUnit(Object* self, int32_t offset, uint8_t value) {
     if (!self)
@@ -114,4 +114,4 @@ void ReleaseTextStrings(Object* self) {
     String::Set(self, ControlLayout::kDataField, nullptr);
 }
 
-}  // namespace PaneProperty
+}  // namespace ShownProperty

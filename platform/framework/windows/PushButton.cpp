@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/windows/Control.h"
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/RectControl.h"
 #include "platform/runtime/Runtime.h"
@@ -23,7 +23,7 @@ ClassTable* Lookup_() {
 }
 
 void Exit_(Object* self) {
-    PaneProperty::ReleaseTextStrings(self);
+    ShownProperty::ReleaseTextStrings(self);
 }
 
 void Event_CreatePane(Object* self) {
@@ -69,7 +69,7 @@ void removeActionNotificationReceiver(Object* self, Object* receiver) {
 
 namespace TextUnit {
 void Set(Object* self, int32_t, uint8_t unit) {
-    PaneProperty::SetUnit(self, L::kTextUnit, unit);
+    ShownProperty::SetUnit(self, L::kTextUnit, unit);
 }
 }  // namespace TextUnit
 
@@ -120,7 +120,7 @@ void WriteProperties(ClassTable* cls) {
                         .flags = 5,
                         .typeCode = "u1<FontUnits>",
                         .offset = L::kTextUnit,
-                        .getter = Fn(&PaneProperty::GetUnit),
+                        .getter = Fn(&ShownProperty::GetUnit),
                         .setter = Fn(&TextUnit::Set)});
     WriteProperty(cls, StoredProperty(i++, "Bold", "b", L::kBold));
     WriteProperty(cls, StoredProperty(i++, "Italic", "b", L::kItalic));

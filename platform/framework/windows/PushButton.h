@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/Slot.h"
 
 class Object;
 
@@ -20,6 +21,7 @@ constexpr int32_t kMemberCount = 31;
 constexpr int32_t kEventCount = 20;
 constexpr int32_t kPropertyCount = 29;
 constexpr int32_t kEventAction = 15;
+constexpr Slot<void(Object*)> kCallAction{26};
 
 void Event_CreatePane(Object* self);
 // Raises Action (15), then tells every registered action receiver.

@@ -1,8 +1,8 @@
 #include "platform/framework/windows/RectControl.h"
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/windows/Control.h"
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/runtime/Runtime.h"
 
@@ -30,17 +30,17 @@ void DrawInto(Object* self, Object* graphics, int32_t, int32_t) {
 }
 
 void Refresh(Object* self, bool) {
-    if (Pane* pane = PaneOf(self))
+    if (ControlPane* pane = ControlPaneOf(self))
         pane->refresh();
 }
 
 void RefreshRect(Object* self, int32_t, int32_t, int32_t, int32_t, bool) {
-    if (Pane* pane = PaneOf(self))
+    if (ControlPane* pane = ControlPaneOf(self))
         pane->refresh();
 }
 
 void SetFocus(Object* self) {
-    if (Pane* pane = PaneOf(self))
+    if (ControlPane* pane = ControlPaneOf(self))
         pane->setFocus();
 }
 
@@ -75,10 +75,10 @@ void Constructor(Object* self) {
 }
 
 void Move_(Object* self, int32_t left, int32_t top, int32_t width, int32_t height) {
-    PaneProperty::SetInt32(self, L::kLeft, left);
-    PaneProperty::SetInt32(self, L::kTop, top);
-    PaneProperty::SetInt32(self, L::kWidth, width);
-    PaneProperty::SetInt32(self, L::kHeight, height);
+    ShownProperty::SetInt32(self, L::kLeft, left);
+    ShownProperty::SetInt32(self, L::kTop, top);
+    ShownProperty::SetInt32(self, L::kWidth, width);
+    ShownProperty::SetInt32(self, L::kHeight, height);
 }
 
 void MouseEnter_(Object* self) {
@@ -132,14 +132,14 @@ Ref<Object> TrueWindow(Object* self) {
 
 namespace Width {
 int32_t Get(Object* self, int32_t) {
-    Pane* pane = PaneOf(self);
+    ControlPane* pane = ControlPaneOf(self);
     return pane ? pane->width() : Int32::Get(self, L::kWidth);
 }
 }  // namespace Width
 
 namespace Height {
 int32_t Get(Object* self, int32_t) {
-    Pane* pane = PaneOf(self);
+    ControlPane* pane = ControlPaneOf(self);
     return pane ? pane->height() : Int32::Get(self, L::kHeight);
 }
 }  // namespace Height

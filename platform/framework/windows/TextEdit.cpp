@@ -1,6 +1,6 @@
 #include "platform/framework/windows/TextEdit.h"
 
-#include "platform/framework/windows/ControlLayout.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/RectControl.h"
 #include "platform/runtime/Runtime.h"
@@ -18,7 +18,7 @@ ClassTable* Lookup_() {
 }
 
 void Exit_(Object* self) {
-    PaneProperty::ReleaseTextStrings(self);
+    ShownProperty::ReleaseTextStrings(self);
     String::Set(self, L::kFormat, nullptr);
     String::Set(self, L::kCueText, nullptr);
     String::Set(self, L::kMask, nullptr);

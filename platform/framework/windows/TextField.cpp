@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/windows/Control.h"
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/TextEdit.h"
 #include "platform/runtime/Runtime.h"
@@ -52,7 +52,7 @@ void Set(Object* self, int32_t, String* text) {
     Ref<Object> protector(self);
     Ref<String> before = String::Get(self, L::kText);
     String::Set(self, L::kText, text);
-    if (Pane* pane = PaneOf(self)) {
+    if (ControlPane* pane = ControlPaneOf(self)) {
         pane->setText(String::ViewOf(text));
         // The widget may have shortened it (LimitText): keep what it really holds.
         std::string held = pane->text();
@@ -77,7 +77,7 @@ int32_t CharacterCount(std::string_view text) {
 }  // namespace
 
 int32_t Get(Object* self, int32_t) {
-    Pane* pane = PaneOf(self);
+    ControlPane* pane = ControlPaneOf(self);
     return pane ? pane->selectionStart() : Int32::Get(self, L::kSelStart);
 }
 
@@ -87,7 +87,7 @@ void Set(Object* self, int32_t, int32_t start) {
     int32_t placed = std::clamp(start, 0, CharacterCount(String::ViewOf(text.get())));
     Int32::Set(self, L::kSelStart, placed);
     Int32::Set(self, L::kSelLength, 0);
-    if (Pane* pane = PaneOf(self))
+    if (ControlPane* pane = ControlPaneOf(self))
         pane->setSelection(placed, 0);
 }
 
@@ -95,7 +95,7 @@ void Set(Object* self, int32_t, int32_t start) {
 
 namespace TextUnit {
 void Set(Object* self, int32_t, uint8_t unit) {
-    PaneProperty::SetUnit(self, L::kTextUnit, unit);
+    ShownProperty::SetUnit(self, L::kTextUnit, unit);
 }
 }  // namespace TextUnit
 
@@ -119,7 +119,7 @@ void WriteProperties(ClassTable* cls) {
                         .flags = 5,
                         .typeCode = "u1<FontUnits>",
                         .offset = L::kTextUnit,
-                        .getter = Fn(&PaneProperty::GetUnit),
+                        .getter = Fn(&ShownProperty::GetUnit),
                         .setter = Fn(&TextUnit::Set)});
     PropertyRow selStart = StoredProperty(i++, "SelStart", "i4", L::kSelStart);
     selStart.getter = Fn(&SelStart::Get);

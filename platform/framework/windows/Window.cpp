@@ -1,49 +1,30 @@
 #include "platform/framework/windows/Window.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
+#include <vector>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Collections.h"
-#include "platform/framework/core/Interfaces.h"
 #include "platform/framework/core/MenuBar.h"
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/framework/core/RunLoop.h"
 #include "platform/framework/windows/Control.h"
-#include "platform/framework/windows/ControlLayout.h"
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/runtime/Runtime.h"
 
 WindowNative* WindowNativeOf(Object* window) {
-    if (!window)
-        RaiseNilObjectException();
-    auto* native = dynamic_cast<WindowNative*>(window->native<NativePart*>());
-    if (!native)
-        RaiseRuntimeException("the object is no window of the framework");
-    return native;
+    return NativePartOf<WindowNative>(window, Window::Lookup_());
 }
 
+// A window's life: its defaults, its construction and registration, showing, closing and the
+// calls that reach its pane. Its control table is in WindowControls.cpp, the slots that only
+// raise an event in WindowEvents.cpp.
 namespace Window {
 
 namespace W = WindowLayout;
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-bool IsControl(Object* obj) {
-    return RuntimeObjectIsa(obj, ::Control::Lookup_());
-}
-
-const InterfaceRecord* PaneChildRecord(Object* obj) {
-    return RuntimeFindInterface(obj->classTable(), PaneChild_::Lookup_());
-}
 
 void Raise(Object* self, int32_t event) {
     RaiseEvent<void(Object*)>(self, event);
@@ -101,7 +82,7 @@ void Exit_(Object* self) {
 }
 
 void Show(Object* self) {
-    PaneProperty::SetBoolean(self, W::kVisible, true);
+    ShownProperty::SetBoolean(self, W::kVisible, true);
 }
 void ShowWithin(Object* self, Object*) {
     Show(self);
@@ -114,7 +95,7 @@ void ShowModal(Object* self) {
     Show(self);
 }
 void Hide(Object* self) {
-    PaneProperty::SetBoolean(self, W::kVisible, false);
+    ShownProperty::SetBoolean(self, W::kVisible, false);
 }
 
 void Close(Object* self) {
@@ -151,13 +132,6 @@ void AcceptRawDataDrop(Object* self, String*) {
     WindowNativeOf(self);
 }
 
-Ref<Object> Control(Object* self, int32_t index) {
-    const auto& controls = WindowNativeOf(self)->controls;
-    if (index < 0 || index >= static_cast<int32_t>(controls.size()))
-        return nullptr;
-    return controls[index].control;
-}
-
 void SetFocus(Object* self) {
     if (WindowPane* pane = WindowNativeOf(self)->pane.get())
         pane->setShown(pane->isShown());
@@ -173,23 +147,6 @@ void DrawBackground_(Object* self, Object*) {
 }
 void UpdateNow(Object* self) {
     Refresh(self);
-}
-
-void AddControl_(Object* self, String* name, Object* control) {
-    if (!control)
-        RaiseNilObjectException();
-    Ref<Object> protector(self);
-    WindowNative* native = WindowNativeOf(self);
-    if (native->closed)
-        RaiseRuntimeException("a closed window takes no controls");
-    native->controls.push_back({std::string(String::ViewOf(name)), Ref<Object>(control)});
-    if (IsControl(control)) {
-        CallSlot<void(Object*, Object*)>(control, ::Control::kSlotSetWindow, self);
-        if (native->constructed)
-            UpdateTabOrder_(self);
-    } else if (const InterfaceRecord* record = PaneChildRecord(control)) {
-        CallInterface<void(Object*, Object*)>(control, record, PaneChild_::kSetWindow, self);
-    }
 }
 
 void AddMenuHandler_(Object* self, String*, void*) {
@@ -210,10 +167,10 @@ Ref<Object> New_(Object* self, ClassTable* cls) {
 }
 
 void Move_(Object* self, int32_t left, int32_t top, int32_t width, int32_t height) {
-    PaneProperty::SetInt32(self, W::kLeft, left);
-    PaneProperty::SetInt32(self, W::kTop, top);
-    PaneProperty::SetInt32(self, W::kWidth, width);
-    PaneProperty::SetInt32(self, W::kHeight, height);
+    ShownProperty::SetInt32(self, W::kLeft, left);
+    ShownProperty::SetInt32(self, W::kTop, top);
+    ShownProperty::SetInt32(self, W::kWidth, width);
+    ShownProperty::SetInt32(self, W::kHeight, height);
 }
 
 namespace {
@@ -237,18 +194,6 @@ void Restore(Object* self) {
 void Update_(Object* self) {
     Refresh(self);
 }
-void CallMoved_(Object* self) {
-    Raise(self, kMoved);
-}
-void EnableMenuItems_(Object* self) {
-    Raise(self, kEnableMenuItems);
-}
-void CallActivated_(Object* self) {
-    Raise(self, kActivate);
-}
-void CallDeactivated_(Object* self) {
-    Raise(self, kDeactivate);
-}
 // The window keeps no menu handlers of its own: a command is never handled here.
 bool HandleMenuCommand_(Object* self, String*) {
     WindowNativeOf(self);
@@ -271,7 +216,7 @@ bool UnifiedClose_(Object* self) {
     controls.swap(native->controls);
     std::exception_ptr firstFailure;
     for (const auto& entry : controls) {
-        if (!IsControl(entry.control.get()))
+        if (!RuntimeObjectIsa(entry.control.get(), ::Control::Lookup_()))
             continue;
         try {
             CallSlot<void(Object*)>(entry.control.get(), ::Control::kSlotClose);
@@ -288,48 +233,6 @@ bool UnifiedClose_(Object* self) {
     return true;
 }
 
-bool CallMouseDown_(Object* self, int32_t x, int32_t y) {
-    return RaiseEvent<bool(Object*, int32_t, int32_t)>(self, kMouseDown, x, y);
-}
-void CallResized_(Object* self) {
-    Raise(self, kResized);
-}
-void CallResizing_(Object* self) {
-    Raise(self, kResizing);
-}
-
-void RemoveControl_(Object* self, Object* control) {
-    Ref<Object> protector(self);
-    auto& controls = WindowNativeOf(self)->controls;
-    auto at = std::find_if(controls.begin(), controls.end(),
-                           [control](const auto& entry) { return entry.control.get() == control; });
-    if (at == controls.end())
-        return;
-    Ref<Object> removed = std::move(at->control);
-    controls.erase(at);
-    if (IsControl(removed.get()))
-        CallSlot<void(Object*)>(removed.get(), ::Control::kSlotClose);
-}
-
-void MouseEnter_(Object* self) {
-    Raise(self, kMouseEnter);
-}
-void MouseExit_(Object* self) {
-    Raise(self, kMouseExit);
-}
-void MouseMove_(Object* self, int32_t x, int32_t y) {
-    RaiseEvent<void(Object*, int32_t, int32_t)>(self, kMouseMove, x, y);
-}
-void Paint_(Object* self, Object* graphics) {
-    RaiseEvent<void(Object*, Object*)>(self, kPaint, graphics);
-}
-bool MouseWheel_(Object* self, int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
-    return RaiseEvent<bool(Object*, int32_t, int32_t, int32_t, int32_t)>(self, kMouseWheel, x, y,
-                                                                         deltaX, deltaY);
-}
-bool KeyDown_(Object* self, String* key) {
-    return RaiseEvent<bool(Object*, String*)>(self, kKeyDown, key);
-}
 Ref<Object> DependencyList_(Object* self) {
     WindowNativeOf(self);
     return nullptr;
@@ -350,7 +253,7 @@ void DefaultConstructor(Object* self) {
     for (const auto& entry : native->controls)
         controls.push_back(entry.control);
     for (const Ref<Object>& control : controls) {
-        if (IsControl(control.get())) {
+        if (RuntimeObjectIsa(control.get(), ::Control::Lookup_())) {
             CallSlot<void(Object*)>(control.get(), ::Control::kSlotCallOpenEvent);
         }
     }
@@ -383,56 +286,12 @@ void FocusPrevious(Object* self) {
         pane->focusNext(false);
 }
 
-Ref<Object> ControlByName_(Object* self, String* name) {
-    for (const auto& entry : WindowNativeOf(self)->controls) {
-        if (SameName(entry.name, String::ViewOf(name)))
-            return entry.control;
-    }
-    return nullptr;
-}
-
-Ref<Object> ControlByNameIndex_(Object* self, String* name, int32_t index) {
-    for (const auto& entry : WindowNativeOf(self)->controls) {
-        if (!SameName(entry.name, String::ViewOf(name)))
-            continue;
-        Object* control = entry.control.get();
-        int32_t held = 0;
-        if (IsControl(control)) {
-            held = Int32::Get(control, ControlLayout::kIndex);
-        } else if (const InterfaceRecord* record = PaneChildRecord(control)) {
-            held = CallInterface<int32_t(Object*)>(control, record, PaneChild_::kIndex);
-        }
-        if (held == index)
-            return entry.control;
-    }
-    return nullptr;
-}
-
-void UpdateTabOrder_(Object* self) {
-    WindowNative* native = WindowNativeOf(self);
-    if (!native->pane)
-        return;
-    std::vector<std::pair<int32_t, Pane*>> order;
-    for (const auto& entry : native->controls) {
-        Pane* pane = PaneOf(entry.control.get());
-        if (!pane)
-            continue;
-        order.emplace_back(Int32::Get(entry.control.get(), ControlLayout::kTabIndex), pane);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Pane*> panes;
-    for (const auto& item : order)
-        panes.push_back(item.second);
-    native->pane->setTabOrder(panes);
-}
-
 namespace MenuBar {
 void Set(Object* self, int32_t, Object* bar) {
     WindowNativeOf(self);
     RuntimeCheckCast(bar, ::MenuBar::Lookup_());
     Object::Set(self, W::kMenuBar, bar);
-    PaneProperty::Changed(self, W::kMenuBar);
+    ShownProperty::Changed(self, W::kMenuBar);
 }
 Ref<Object> Get(Object* self, int32_t) {
     return Object::Get(self, W::kMenuBar);

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Slot.h"
 
 class Object;
 class String;
@@ -26,6 +27,7 @@ constexpr int32_t kPropertyCount = 49;
 constexpr int32_t kSlotAddControl = 18;
 constexpr int32_t kSlotNew = 22;
 constexpr int32_t kSlotUnifiedClose = 33;
+constexpr Slot<bool(Object*)> kUnifiedClose{kSlotUnifiedClose};
 constexpr int32_t kSlotConstructor = 45;
 constexpr int32_t kSlotControlByName = 49;
 

@@ -1,7 +1,7 @@
 // Window's class table: 51 virtual slots (each also a member entry), events 0-32, and the 49
 // properties among which every name of a window's design-time blob.
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/HiddenEntries.h"
-#include "platform/framework/windows/ControlLayout.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/Window.h"
 #include "platform/runtime/Runtime.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "TestApp.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/ExceptionGuard.h"
 #include "platform/framework/core/RunLoop.h"
-#include "platform/qt/QtApplication.h"
 
 namespace {
 

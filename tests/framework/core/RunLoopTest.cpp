@@ -4,12 +4,12 @@
 #include <QWidget>
 
 #include "TestApp.h"
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/FrameworkClasses.h"
 #include "platform/framework/core/MenuBar.h"
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/framework/core/RunLoop.h"
-#include "platform/qt/QtApplication.h"
 #include "tests/runtime/SelfStore.h"
 #include "tests/support/LoopGuard.h"
 

@@ -5,8 +5,8 @@
 #include <QUrl>
 #include <vector>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/ShowURL.h"
-#include "platform/qt/QtApplication.h"
 #include "platform/runtime/String.h"
 
 // Receives what the desktop would open; QDesktopServices calls its slot by name.

@@ -6,11 +6,10 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/core/RunLoop.h"
 #include "platform/framework/core/Timer.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/TimerPane.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -50,10 +49,10 @@ TEST_F(TimerTest, NewTimerIsOffAndPrecise) {
     EXPECT_EQ(Timer::Mode::Get(timer_.get(), 0), Timer::kModeOff);
     EXPECT_EQ(Timer::Period::Get(timer_.get(), 0), 1000);
     EXPECT_TRUE(Timer::Enabled::Get(timer_.get(), 0));
-    auto* pane = static_cast<TimerPane*>(Timer::mImp_::Get(timer_.get(), 0));
-    ASSERT_NE(pane, nullptr);
-    EXPECT_TRUE(pane->isPrecise());
-    EXPECT_FALSE(pane->isActive());
+    auto* platformTimer = static_cast<PlatformTimer*>(Timer::mImp_::Get(timer_.get(), 0));
+    ASSERT_NE(platformTimer, nullptr);
+    EXPECT_TRUE(platformTimer->isPrecise());
+    EXPECT_FALSE(platformTimer->isActive());
 }
 
 TEST_F(TimerTest, RepeatingModeTicksAgainAndAgain) {

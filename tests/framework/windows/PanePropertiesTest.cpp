@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/framework/windows/Label.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/Window.h"
 #include "platform/qt/ControlPanes.h"
-#include "platform/qt/QtApplication.h"
 #include "tests/framework/windows/TestWindow.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 QWidget* WidgetOf(Object* window, const char* name) {
     Ref<String> key = String::Make(name);
     Ref<Object> control = Window::ControlByName_(window, key.get());
-    auto* pane = dynamic_cast<QtControlPane*>(PaneOf(control.get()));
+    auto* pane = dynamic_cast<QtControlPane*>(ControlPaneOf(control.get()));
     return pane ? pane->widget() : nullptr;
 }
 

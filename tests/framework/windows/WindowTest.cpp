@@ -8,13 +8,13 @@
 #include <functional>
 #include <utility>
 
+#include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Application.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/core/MenuBar.h"
 #include "platform/framework/core/RunLoop.h"
-#include "platform/framework/windows/ControlLayout.h"
 #include "platform/framework/windows/Label.h"
-#include "platform/framework/windows/Pane.h"
+#include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/TextField.h"
 #include "platform/framework/windows/Window.h"
@@ -50,7 +50,7 @@ QWidget* NextTabStop(QWidget* widget) {
 }
 
 QWidget* WidgetOf(Object* control) {
-    auto* pane = dynamic_cast<QtControlPane*>(PaneOf(control));
+    auto* pane = dynamic_cast<QtControlPane*>(ControlPaneOf(control));
     return pane ? pane->widget() : nullptr;
 }
 
@@ -129,7 +129,7 @@ TEST_F(WindowTest, PaneMatchesTheBlobs) {
     EXPECT_EQ(NextTabStop(down), up);
     EXPECT_EQ(NextTabStop(up), field);
     // A new TabIndex reorders the chain: Up (2) now comes before Down (3).
-    PaneProperty::SetInt32(Find(window.get(), "Up").get(), ControlLayout::kTabIndex, 2);
+    ShownProperty::SetInt32(Find(window.get(), "Up").get(), ControlLayout::kTabIndex, 2);
     EXPECT_EQ(NextTabStop(up), down);
     EXPECT_EQ(NextTabStop(down), field);
     EXPECT_EQ(NextTabStop(field), up);
@@ -232,7 +232,7 @@ ClassTable* PaneChildClass() {
         ClassTable* c = RuntimeNewClass(nullptr, 0, 1, 0, 0, 0, 0);
         WriteClassHeader(c, "Gadget", 0, 32);
         WriteVtable(c, {});
-        WriteInterfaceRecord(c, 0, PaneChild_::Lookup_(),
+        WriteInterfaceRecord(c, 0, WindowChild_::Lookup_(),
                              {Fn(+[](Object* self, Object* w) { Object::Set(self, 24, w); }),
                               Fn(+[](Object* self) { return Object::Get(self, 24); }),
                               Fn(+[](Object* self) { return Int32::Get(self, 28); }),
