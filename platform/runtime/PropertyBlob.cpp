@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/runtime/Calls.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/String.h"
@@ -111,20 +112,20 @@ class BlobReader {
         switch (encoding) {
             case BlobEncoding::Int32: {
                 auto value = static_cast<int32_t>(ReadBigEndian32(take(4, "the Int32 value")));
-                reinterpret_cast<void (*)(Object*, int32_t, int32_t)>(setter)(obj_, word, value);
+                CallWord<void(Object*, int32_t, int32_t)>(setter, obj_, word, value);
                 break;
             }
             case BlobEncoding::Boolean: {
                 uint8_t value = *take(1, "the Boolean value");
                 if (value > 1)
                     fail("a Boolean byte must be 0 or 1, not " + std::to_string(value));
-                reinterpret_cast<void (*)(Object*, int32_t, bool)>(setter)(obj_, word, value == 1);
+                CallWord<void(Object*, int32_t, bool)>(setter, obj_, word, value == 1);
                 break;
             }
             case BlobEncoding::Color: {
                 const uint8_t* rgb = take(3, "the Color value");
                 uint32_t value = (uint32_t{rgb[0]} << 16) | (uint32_t{rgb[1]} << 8) | rgb[2];
-                reinterpret_cast<void (*)(Object*, int32_t, uint32_t)>(setter)(obj_, word, value);
+                CallWord<void(Object*, int32_t, uint32_t)>(setter, obj_, word, value);
                 break;
             }
             case BlobEncoding::String: {
@@ -132,8 +133,7 @@ class BlobReader {
                 const uint8_t* text = take(length, "the String text");
                 Ref<String> value =
                     String::Make(std::string_view(reinterpret_cast<const char*>(text), length));
-                reinterpret_cast<void (*)(Object*, int32_t, String*)>(setter)(obj_, word,
-                                                                              value.get());
+                CallWord<void(Object*, int32_t, String*)>(setter, obj_, word, value.get());
                 break;
             }
             case BlobEncoding::Unsupported:
