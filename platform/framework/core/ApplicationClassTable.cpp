@@ -146,11 +146,7 @@ void Application::ctblinit_() {
         return;
     // A root class: no parent, so its virtual table starts empty.
     ClassTable* cls = BeginSubclass(ctbl_, nullptr, "Application", kInstanceSize, kSlotCount,
-                                    {.members = kMemberCount,
-                                     .interfaces = 0,
-                                     .events = kEventCount,
-                                     .properties = kPropertyCount,
-                                     .classAttributes = 0});
+                                    ClassCounts{kMemberCount, 0, kEventCount, kPropertyCount, 0});
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMembers(cls);

@@ -51,11 +51,7 @@ constexpr int32_t kCountProperty = 0;
 void BuildCollectionTable(ClassTable*& ctbl, const char* name, ObjectRoutine init,
                           int32_t (*count)(Object*, int32_t)) {
     ClassTable* cls = BeginSubclass(ctbl, nullptr, name, kInstanceSize, 0,
-                                    {.members = 0,
-                                     .interfaces = 0,
-                                     .events = 0,
-                                     .properties = kPropertyCount,
-                                     .classAttributes = 0});
+                                    ClassCounts{0, 0, 0, kPropertyCount, 0});
     cls->init = init;
     WriteProperty(cls, {.index = kCountProperty,
                         .name = "Count",

@@ -130,11 +130,7 @@ void MenuItem::ctblinit_() {
         return;
     // A root class: no parent, so its virtual table starts empty.
     ClassTable* cls = BeginSubclass(ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount,
-                                    {.members = kMemberCount,
-                                     .interfaces = 0,
-                                     .events = kEventCount,
-                                     .properties = kPropertyCount,
-                                     .classAttributes = 0});
+                                    ClassCounts{kMemberCount, 0, kEventCount, kPropertyCount, 0});
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMenuItemMembers(cls);
@@ -156,11 +152,7 @@ void MenuBar::ctblinit_() {
         return;
     ClassTable* cls =
         BeginSubclass(ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount,
-                      {.members = kMemberCount,
-                       .interfaces = 0,
-                       .events = kEventCount,
-                       .properties = kPropertyCount,
-                       .classAttributes = 0});
+                      ClassCounts{kMemberCount, 0, kEventCount, kPropertyCount, 0});
     cls->init = &MenuBarInit;
     WriteMethods(
         cls, {

@@ -110,12 +110,9 @@ void Timer::ctblinit_() {
     if (ctbl_)
         return;
     // A root class: no parent, so its virtual table starts empty.
-    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "Timer", kInstanceSize, kSlotCount,
-                                    {.members = kMemberCount,
-                                     .interfaces = kInterfaceCount,
-                                     .events = kEventCount,
-                                     .properties = kPropertyCount,
-                                     .classAttributes = 0});
+    ClassTable* cls =
+        BeginSubclass(ctbl_, nullptr, "Timer", kInstanceSize, kSlotCount,
+                      ClassCounts{kMemberCount, kInterfaceCount, kEventCount, kPropertyCount, 0});
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMembers(cls);
