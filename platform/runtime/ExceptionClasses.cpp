@@ -10,24 +10,12 @@
 // tables are written field by field here instead: raising never needs the builder, and the
 // builder can raise.
 
-namespace RuntimeException {
-ClassTable* ctbl_ = nullptr;
-}  // namespace RuntimeException
-namespace NilObjectException {
-ClassTable* ctbl_ = nullptr;
-}  // namespace NilObjectException
-namespace IllegalCastException {
-ClassTable* ctbl_ = nullptr;
-}  // namespace IllegalCastException
-namespace EndException {
-ClassTable* ctbl_ = nullptr;
-}  // namespace EndException
-namespace ThreadEndException {
-ClassTable* ctbl_ = nullptr;
-}  // namespace ThreadEndException
-namespace UnsupportedFormatException {
-ClassTable* ctbl_ = nullptr;
-}  // namespace UnsupportedFormatException
+ClassTable* RuntimeException::ctbl_ = nullptr;
+ClassTable* NilObjectException::ctbl_ = nullptr;
+ClassTable* IllegalCastException::ctbl_ = nullptr;
+ClassTable* EndException::ctbl_ = nullptr;
+ClassTable* ThreadEndException::ctbl_ = nullptr;
+ClassTable* UnsupportedFormatException::ctbl_ = nullptr;
 
 namespace {
 

@@ -11,6 +11,7 @@
 // The application class. The system derives its application class from it; the framework keeps
 // the one registered object alive for the run (RuntimeRegisterAppObject_) and raises its events.
 namespace Application {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 

@@ -7,9 +7,7 @@
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/runtime/Runtime.h"
 
-namespace Application {
-ClassTable* ctbl_ = nullptr;
-}  // namespace Application
+ClassTable* Application::ctbl_ = nullptr;
 
 namespace {
 

@@ -8,13 +8,8 @@
 
 #include "platform/runtime/Runtime.h"
 
-namespace ObjectArray {
-ClassTable* ctbl_ = nullptr;
-}  // namespace ObjectArray
-
-namespace Dictionary {
-ClassTable* ctbl_ = nullptr;
-}  // namespace Dictionary
+ClassTable* ObjectArray::ctbl_ = nullptr;
+ClassTable* Dictionary::ctbl_ = nullptr;
 
 namespace {
 

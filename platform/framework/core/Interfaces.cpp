@@ -4,21 +4,10 @@
 
 // Each interface's table is its name, kind byte 1 and, for the framework's own hidden ones, the
 // class attribute "Hidden".
-namespace PaneChild_ {
-ClassTable* ctbl_ = nullptr;
-}  // namespace PaneChild_
-
-namespace MouseEvents_ {
-ClassTable* ctbl_ = nullptr;
-}  // namespace MouseEvents_
-
-namespace actionSource {
-ClassTable* ctbl_ = nullptr;
-}  // namespace actionSource
-
-namespace actionNotificationReceiver {
-ClassTable* ctbl_ = nullptr;
-}  // namespace actionNotificationReceiver
+ClassTable* PaneChild_::ctbl_ = nullptr;
+ClassTable* MouseEvents_::ctbl_ = nullptr;
+ClassTable* actionSource::ctbl_ = nullptr;
+ClassTable* actionNotificationReceiver::ctbl_ = nullptr;
 
 void PaneChild_::ctblinit_() {
     if (!ctbl_)

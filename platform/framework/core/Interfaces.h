@@ -14,6 +14,7 @@
 // `_PaneChild` ("Hidden"): how a window hands a control that is no `Control` its window and its
 // control-array index, and reads them back.
 namespace PaneChild_ {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 constexpr Slot<void(Object*, Object*)> kSetWindow{0};  // the window
@@ -26,6 +27,7 @@ constexpr int32_t kSlotCount = 4;
 // `_MouseEvents` ("Hidden"): where a pane sends press, drag and release, in the control's own
 // coordinates.
 namespace MouseEvents_ {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 constexpr Slot<bool(Object*, int32_t, int32_t)> kMouseDown{0};  // x, y
@@ -36,6 +38,7 @@ constexpr int32_t kSlotCount = 3;
 
 // `actionSource`: something that performs actions and tells registered receivers of each one.
 namespace actionSource {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 constexpr Slot<void(Object*, Object*)> kAddReceiver{0};  // the receiver
@@ -45,6 +48,7 @@ constexpr int32_t kSlotCount = 2;
 
 // `actionNotificationReceiver`: told of every action of a source it is registered with.
 namespace actionNotificationReceiver {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 constexpr Slot<void(Object*, Object*)> kPerformAction{0};  // the sender

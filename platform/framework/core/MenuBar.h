@@ -10,6 +10,7 @@
 // The menu bar: a MenuItem whose children are the menus. Window.MenuBar.Set and
 // Application.MenuBar.Set store one (counted); a bar without children takes no room on screen.
 namespace MenuBar {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 

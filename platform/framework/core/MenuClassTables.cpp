@@ -5,13 +5,8 @@
 #include "platform/framework/core/MenuItem.h"
 #include "platform/runtime/Runtime.h"
 
-namespace MenuItem {
-ClassTable* ctbl_ = nullptr;
-}  // namespace MenuItem
-
-namespace MenuBar {
-ClassTable* ctbl_ = nullptr;
-}  // namespace MenuBar
+ClassTable* MenuItem::ctbl_ = nullptr;
+ClassTable* MenuBar::ctbl_ = nullptr;
 
 namespace {
 

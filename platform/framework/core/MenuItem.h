@@ -12,6 +12,7 @@
 // A menu item: a text, a name, an enabled and a checked state, and the items below it (counted
 // references, dropped when the item is destroyed or closed). Events: 0 "Action", 1 "EnableMenu".
 namespace MenuItem {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 

@@ -12,6 +12,7 @@
 // 0 "Action" and then tells every registered actionNotificationReceiver. New timers start with Mode
 // 0, Period 1000 and Enabled true.
 namespace Timer {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 

@@ -5,9 +5,7 @@
 #include "platform/framework/core/Timer.h"
 #include "platform/runtime/Runtime.h"
 
-namespace Timer {
-ClassTable* ctbl_ = nullptr;
-}  // namespace Timer
+ClassTable* Timer::ctbl_ = nullptr;
 
 namespace {
 
