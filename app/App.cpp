@@ -27,7 +27,7 @@ void ctblinit_() {
             // slot 18, entry 48 (byte offset 1344)
             {18, 48, "Constructor", Scope::Public, kListed, "%%", Fn(&Constructor), &Invoke<void>},
         });
-    WriteEventHandler(cls, Application::kOpenEvent, Fn(&Event_Open));
+    WriteEventHandler(cls, Application::kOpenEvent, &Event_Open);
 }
 
 void Event_Open(Object* self) {

@@ -111,7 +111,7 @@ void CreateControls0_(Object* self) {
         Bound<PushButton::kEventAction>(kDecreaseButtonActionSlot, "( PushButton )");
     static const Binding kIncrease =
         Bound<PushButton::kEventAction>(kIncreaseButtonActionSlot, "( PushButton )");
-    static const Binding kTick = Bound<Timer::kActionEvent>(kTimer1ActionSlot, "( Timer )");
+    static const Binding kTick = Bound<Timer::kActionEvent.number>(kTimer1ActionSlot, "( Timer )");
     static const Binding kTextChange =
         Bound<TextField::kEventTextChange>(kDelayFieldTextChangeSlot, "( TextField )");
     constexpr int32_t kVisualConstructor = RectControl::kSlotConstructor;

@@ -15,8 +15,9 @@
 //
 //   CallSlot(window, Window::kConstructor);               // a slot constant knows its type
 //   RaiseEvent(label, Label::kMouseDownEvent, x, y);
-//   CallInterface<bool(Object*, int32_t, int32_t)>(label, record, 0, x, y);
+//   CallInterface(label, record, MouseEvents_::kMouseDown, x, y);
 //   CallWord<void(Object*, int32_t, bool)>(entry.setter, obj, entry.offset, value);
+//   CallAddress<void(void*)>(function, argument);  // a function that came as a "p" word
 
 namespace runtime_detail {
 [[noreturn]] void RaiseBadSlot(const Object* obj, int32_t slot);
@@ -79,9 +80,21 @@ auto CallWord(Function word, A&&... args) {
     return reinterpret_cast<Sig*>(word)(std::forward<A>(args)...);
 }
 
+// Calls a function whose address reached the framework as a pointer word ("p"), such as a
+// handler or a routine handed to a member, as the signature the member documents.
+template <class Sig, class... A>
+auto CallAddress(void* address, A&&... args) {
+    return reinterpret_cast<Sig*>(address)(std::forward<A>(args)...);
+}
+
 // True when the object's event N has a handler (of its class or bound to it).
 inline bool HasEventHandler(const Object* obj, int32_t event) {
     return obj && event >= 0 && event < obj->eventCount() && obj->events()[event].handler;
+}
+
+template <class Sig>
+bool HasEventHandler(const Object* obj, EventSlot<Sig> event) {
+    return HasEventHandler(obj, event.number);
 }
 
 // Calls slot `slot` of an interface record with the object.
@@ -94,6 +107,11 @@ auto CallInterface(Object* obj, const InterfaceRecord* record, int32_t slot, A&&
     }
     using Pointer = typename SlotCall<Sig>::Pointer;
     return reinterpret_cast<Pointer>(record->functions[slot])(obj, std::forward<A>(args)...);
+}
+
+template <class Sig, class... A>
+auto CallInterface(Object* obj, const InterfaceRecord* record, Slot<Sig> slot, A&&... args) {
+    return CallInterface<Sig>(obj, record, slot.number, std::forward<A>(args)...);
 }
 
 // The invoker of a delegate whose function has the signature R(P...) when it is a plain function,

@@ -81,7 +81,8 @@ void WriteMethods(ClassTable* cls, std::initializer_list<MethodSlotRow> rows) {
         }
         WriteMember(cls, {.index = row.entry,
                           .name = row.name,
-                          .flags = row.scope == Scope::Public ? kMemberPublic : 0,
+                          .flags = (row.scope == Scope::Public ? kMemberPublic : 0) |
+                                   (row.assigns ? kMemberAssigns : 0),
                           .scope = kScopeNames[static_cast<int>(row.scope)],
                           .hidden = row.hidden,
                           .signature = row.signature,

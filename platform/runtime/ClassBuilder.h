@@ -56,6 +56,8 @@ struct MethodSlotRow {
     const char* signature;
     Function function;
     InvokeThunk invoke;
+    bool assigns =
+        false;  // a property setter's member, in the assigning form (member flag Assigns)
 };
 
 // A row for a method in a virtual slot: the slot constant's function type must be the function's
@@ -72,6 +74,14 @@ template <class F>
 MethodSlotRow OwnMethod(int32_t entry, const char* name, Scope scope, bool hidden, MemberType type,
                         F* function) {
     return {kNoSlot, entry, name, scope, hidden, type.signature, Fn(function), type.invoke};
+}
+
+// A row for a property's setter as a member of its own ("AutoQuit.Set"): a method with no slot,
+// written in the assigning form.
+template <class F>
+MethodSlotRow SetterMethod(int32_t entry, const char* name, Scope scope, bool hidden,
+                           MemberType type, F* function) {
+    return {kNoSlot, entry, name, scope, hidden, type.signature, Fn(function), type.invoke, true};
 }
 
 // Writes every row; a slot or entry outside the class's tables raises a RuntimeException.
@@ -113,6 +123,16 @@ void WriteProperty(ClassTable* cls, const PropertyRow& row);
 void WriteEventName(ClassTable* cls, int32_t index, const char* name);
 void WriteEventNames(ClassTable* cls, int32_t first, std::initializer_list<const char*> names);
 void WriteEventHandler(ClassTable* cls, int32_t index, Function handler);
+// The same by an event constant: the handler must have the event's signature.
+template <class Sig>
+void WriteEventName(ClassTable* cls, EventSlot<Sig> event, const char* name) {
+    WriteEventName(cls, event.number, name);
+}
+template <class Sig>
+void WriteEventHandler(ClassTable* cls, EventSlot<Sig> event,
+                       typename SlotCall<Sig>::Pointer handler) {
+    WriteEventHandler(cls, event.number, Fn(handler));
+}
 // Class-attribute record `index`; a nil value writes has-value 0.
 void WriteClassAttribute(ClassTable* cls, int32_t index, const char* name, const char* value);
 // Fills interface record `index` of the class: the interface, its slot count and a new function

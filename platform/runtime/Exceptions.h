@@ -26,6 +26,7 @@ class RaisedException : public std::exception {
 // The exception classes of the runtime. RuntimeException has the public properties Message ("s",
 // offset 24) and ErrorNumber ("i4", offset 28); its subclasses add nothing.
 namespace RuntimeException {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 constexpr int32_t kMessageOffset = 24;
@@ -33,24 +34,29 @@ constexpr int32_t kErrorNumberOffset = 28;
 constexpr int32_t kInstanceSize = 32;
 }  // namespace RuntimeException
 namespace NilObjectException {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 }  // namespace NilObjectException
 namespace IllegalCastException {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 }  // namespace IllegalCastException
 namespace EndException {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 }  // namespace EndException
 namespace ThreadEndException {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 }  // namespace ThreadEndException
 // A property blob that cannot be applied: an unknown name, an unsupported type code, a value that
 // runs past the blob's end.
 namespace UnsupportedFormatException {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 }  // namespace UnsupportedFormatException

@@ -1,5 +1,6 @@
 #include "platform/runtime/FieldAccessors.h"
 
+#include "platform/runtime/Calls.h"
 #include "platform/runtime/Exceptions.h"
 
 namespace {
@@ -68,7 +69,7 @@ template <class T, class B>
 Variant StoredField<T, B>::Introspection::GetValue(Function getter, Object* obj, int32_t word) {
     if (!getter)
         RaiseRuntimeException("the property has no getter");
-    return Box<B, T>(reinterpret_cast<T (*)(Object*, int32_t)>(getter)(Checked(obj), word));
+    return Box<B, T>(CallWord<T(Object*, int32_t)>(getter, Checked(obj), word));
 }
 
 template <class T, class B>
@@ -76,8 +77,8 @@ void StoredField<T, B>::Introspection::SetValue(Function setter, Object* obj, in
                                                 const Variant& value) {
     if (!setter)
         RaiseRuntimeException("the property is read-only");
-    reinterpret_cast<void (*)(Object*, int32_t, T)>(setter)(Checked(obj), word,
-                                                            static_cast<T>(Unbox<B>(value)));
+    CallWord<void(Object*, int32_t, T)>(setter, Checked(obj), word,
+                                        static_cast<T>(Unbox<B>(value)));
 }
 
 template struct StoredField<int32_t>;
@@ -103,8 +104,7 @@ void String::Set(Object* obj, int32_t offset, String* value) {
 Variant String::Introspection::GetValue(Function getter, Object* obj, int32_t word) {
     if (!getter)
         RaiseRuntimeException("the property has no getter");
-    Ref<String> value =
-        reinterpret_cast<Ref<String> (*)(Object*, int32_t)>(getter)(Checked(obj), word);
+    Ref<String> value = CallWord<Ref<String>(Object*, int32_t)>(getter, Checked(obj), word);
     return Variant(value ? std::move(value) : String::Make(""));
 }
 
@@ -113,13 +113,13 @@ void String::Introspection::SetValue(Function setter, Object* obj, int32_t word,
     if (!setter)
         RaiseRuntimeException("the property is read-only");
     Ref<String> text = value.toString();
-    reinterpret_cast<void (*)(Object*, int32_t, String*)>(setter)(Checked(obj), word, text.get());
+    CallWord<void(Object*, int32_t, String*)>(setter, Checked(obj), word, text.get());
 }
 
 Variant Object::Introspection::GetValue(Function getter, Object* obj, int32_t word) {
     if (!getter)
         RaiseRuntimeException("the property has no getter");
-    return Variant(reinterpret_cast<Ref<Object> (*)(Object*, int32_t)>(getter)(Checked(obj), word));
+    return Variant(CallWord<Ref<Object>(Object*, int32_t)>(getter, Checked(obj), word));
 }
 
 void Object::Introspection::SetValue(Function setter, Object* obj, int32_t word,
@@ -127,5 +127,5 @@ void Object::Introspection::SetValue(Function setter, Object* obj, int32_t word,
     if (!setter)
         RaiseRuntimeException("the property is read-only");
     Ref<Object> target = value.toObject();
-    reinterpret_cast<void (*)(Object*, int32_t, Object*)>(setter)(Checked(obj), word, target.get());
+    CallWord<void(Object*, int32_t, Object*)>(setter, Checked(obj), word, target.get());
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/Calls.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/Object.h"
@@ -129,10 +130,10 @@ template <class R, class... P, size_t... I>
 Variant InvokeWith(Function function, Object* obj, const VariantArray& args,
                    std::index_sequence<I...>) {
     using Result = typename ResultType<R>::Type;
-    using Pointer = Result (*)(Object*, typename ArgType<P>::Type...);
+    using Signature = Result(Object*, typename ArgType<P>::Type...);
     std::tuple<typename HeldType<P>::Type...> held{Param<P>::From(args[I])...};
     auto call = [&] {
-        return reinterpret_cast<Pointer>(function)(obj, Param<P>::Pass(std::get<I>(held))...);
+        return CallWord<Signature>(function, obj, Param<P>::Pass(std::get<I>(held))...);
     };
     if constexpr (std::is_void_v<Result>) {
         call();

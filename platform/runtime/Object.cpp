@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Calls.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/String.h"
@@ -52,7 +53,7 @@ void Object::destroy() {
     };
     for (ClassTable* cls = class_; cls; cls = cls->parent) {
         if (cls->destructor) {
-            guarded([&] { reinterpret_cast<void (*)(Object*)>(cls->destructor)(this); });
+            guarded([&] { CallWord<void(Object*)>(cls->destructor, this); });
             break;
         }
     }

@@ -1,8 +1,8 @@
 #include "platform/runtime/PropertyBlob.h"
 
-#include <cstring>
 #include <string>
 
+#include "platform/runtime/Calls.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/String.h"
@@ -42,22 +42,24 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-uint32_t ReadBigEndian32(const uint8_t* bytes) {
-    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
-           uint32_t{bytes[3]};
+// Byte i of a slice of the blob, as the unsigned value it carries.
+uint32_t ByteAt(std::string_view bytes, size_t i) {
+    return static_cast<uint8_t>(bytes[i]);
+}
+
+uint32_t ReadBigEndian32(std::string_view bytes) {
+    return (ByteAt(bytes, 0) << 24) | (ByteAt(bytes, 1) << 16) | (ByteAt(bytes, 2) << 8) |
+           ByteAt(bytes, 3);
 }
 
 // Walks one blob, keeping the position and the entry number for error messages.
 class BlobReader {
   public:
     BlobReader(Object* obj, std::string_view blob, const PropertyIndex& index)
-        : obj_(obj),
-          index_(index),
-          bytes_(reinterpret_cast<const uint8_t*>(blob.data())),
-          size_(blob.size()) {}
+        : obj_(obj), index_(index), blob_(blob) {}
 
     void applyAll() {
-        while (pos_ < size_) {
+        while (pos_ < blob_.size()) {
             ++entry_;
             applyEntry();
         }
@@ -73,26 +75,26 @@ class BlobReader {
         RaiseException(UnsupportedFormatException::Lookup_(), where + ": " + why);
     }
 
-    const uint8_t* take(size_t width, const char* what) {
-        if (width > size_ - pos_) {
+    std::string_view take(size_t width, const char* what) {
+        size_t remaining = blob_.size() - pos_;
+        if (width > remaining) {
             fail(std::string(what) + " needs " + std::to_string(width) + " bytes but only " +
-                 std::to_string(size_ - pos_) + " remain");
+                 std::to_string(remaining) + " remain");
         }
-        const uint8_t* start = bytes_ + pos_;
+        std::string_view taken = blob_.substr(pos_, width);
         pos_ += width;
-        return start;
+        return taken;
     }
 
     void applyEntry() {
         entryStart_ = pos_;
         name_ = {};
-        const void* found = std::memchr(bytes_ + pos_, 0x20, size_ - pos_);
-        if (!found)
+        size_t blank = blob_.find('\x20', pos_);
+        if (blank == std::string_view::npos)
             fail("the name runs to the end of the blob without its 0x20 byte");
-        size_t blank = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes_);
         if (blank == pos_)
             fail("the entry has an empty name");
-        name_ = std::string_view(reinterpret_cast<const char*>(bytes_ + pos_), blank - pos_);
+        name_ = blob_.substr(pos_, blank - pos_);
         pos_ = blank + 1;
 
         BlobEncoding encoding = BlobEncoding::Unsupported;
@@ -111,29 +113,26 @@ class BlobReader {
         switch (encoding) {
             case BlobEncoding::Int32: {
                 auto value = static_cast<int32_t>(ReadBigEndian32(take(4, "the Int32 value")));
-                reinterpret_cast<void (*)(Object*, int32_t, int32_t)>(setter)(obj_, word, value);
+                CallWord<void(Object*, int32_t, int32_t)>(setter, obj_, word, value);
                 break;
             }
             case BlobEncoding::Boolean: {
-                uint8_t value = *take(1, "the Boolean value");
+                uint32_t value = ByteAt(take(1, "the Boolean value"), 0);
                 if (value > 1)
                     fail("a Boolean byte must be 0 or 1, not " + std::to_string(value));
-                reinterpret_cast<void (*)(Object*, int32_t, bool)>(setter)(obj_, word, value == 1);
+                CallWord<void(Object*, int32_t, bool)>(setter, obj_, word, value == 1);
                 break;
             }
             case BlobEncoding::Color: {
-                const uint8_t* rgb = take(3, "the Color value");
-                uint32_t value = (uint32_t{rgb[0]} << 16) | (uint32_t{rgb[1]} << 8) | rgb[2];
-                reinterpret_cast<void (*)(Object*, int32_t, uint32_t)>(setter)(obj_, word, value);
+                std::string_view rgb = take(3, "the Color value");
+                uint32_t value = (ByteAt(rgb, 0) << 16) | (ByteAt(rgb, 1) << 8) | ByteAt(rgb, 2);
+                CallWord<void(Object*, int32_t, uint32_t)>(setter, obj_, word, value);
                 break;
             }
             case BlobEncoding::String: {
                 uint32_t length = ReadBigEndian32(take(4, "the String length"));
-                const uint8_t* text = take(length, "the String text");
-                Ref<String> value =
-                    String::Make(std::string_view(reinterpret_cast<const char*>(text), length));
-                reinterpret_cast<void (*)(Object*, int32_t, String*)>(setter)(obj_, word,
-                                                                              value.get());
+                Ref<String> value = String::Make(take(length, "the String text"));
+                CallWord<void(Object*, int32_t, String*)>(setter, obj_, word, value.get());
                 break;
             }
             case BlobEncoding::Unsupported:
@@ -143,8 +142,7 @@ class BlobReader {
 
     Object* obj_;
     const PropertyIndex& index_;
-    const uint8_t* bytes_;
-    size_t size_;
+    std::string_view blob_;
     size_t pos_ = 0;
     size_t entryStart_ = 0;
     int entry_ = 0;

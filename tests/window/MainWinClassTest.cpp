@@ -130,7 +130,7 @@ TEST_F(SystemClassesTest, MainWinMembersSlotsAndHandlers) {
 
 TEST_F(SystemClassesTest, AppHandlesOnlyOpen) {
     ClassTable* cls = App::Lookup_();
-    EXPECT_EQ(cls->events[Application::kOpenEvent].handler, Fn(&App::Event_Open));
+    EXPECT_EQ(cls->events[Application::kOpenEvent.number].handler, Fn(&App::Event_Open));
     for (int32_t event = 1; event < cls->eventCount; ++event)
         EXPECT_EQ(cls->events[event].handler, nullptr) << "event " << event;
     EXPECT_EQ(cls->vtable[App::kEventOpenSlot], Fn(&App::Event_Open));

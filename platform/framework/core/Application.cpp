@@ -18,7 +18,7 @@ namespace {
 
 // What an application object keeps beside its instance data.
 struct ApplicationPart final : NativePart {
-    std::map<std::string, bool (*)(Object*), std::less<>> menuHandlers;
+    std::map<std::string, void*, std::less<>> menuHandlers;  // bool(Object* app) each
     std::vector<Ref<Object>> pollables;
 };
 
@@ -39,12 +39,12 @@ void Exit_(Object* self) {
 }
 
 void NewDocument(Object* self) {
-    RaiseEvent<void(Object*)>(self, kNewDocumentEvent);
+    RaiseEvent(self, kNewDocumentEvent);
 }
 
 void OpenDocument(Object* self, Object* item) {
     Ref<Object> held(item);
-    RaiseEvent<void(Object*, Object*)>(self, kOpenDocumentEvent, item);
+    RaiseEvent(self, kOpenDocumentEvent, item);
 }
 
 void DoEvents(Object* self, int32_t milliseconds) {
@@ -60,7 +60,7 @@ void AddMenuHandler_(Object* self, String* name, void* handler) {
         handlers.erase(key);
         return;
     }
-    handlers[key] = reinterpret_cast<bool (*)(Object*)>(handler);
+    handlers[key] = handler;
 }
 
 int32_t MenuHandlerCount(Object* self) {
@@ -118,7 +118,7 @@ void DoSingleEvent_(Object* self, bool wait) {
 
 void EnableMenuItems_(Object* self, Object* items) {
     Ref<Object> held(items);
-    RaiseEvent<void(Object*)>(self, kEnableMenuItemsEvent);
+    RaiseEvent(self, kEnableMenuItemsEvent);
 }
 
 void CallOpen_(Object* self) {
@@ -127,7 +127,7 @@ void CallOpen_(Object* self) {
     if (!HasEventHandler(self, kOpenEvent))
         return;
     Ref<Object> protector(self);
-    RaiseEvent<void(Object*)>(self, kOpenEvent);
+    RaiseEvent(self, kOpenEvent);
 }
 
 // A menu command reaches the handler registered under the item's name; true when one took it.
@@ -140,7 +140,7 @@ bool HandleMenuCommand_(Object* self, Object* item) {
     auto found = handlers.find(String::ViewOf(name.get()));
     if (found == handlers.end())
         return false;
-    return found->second(self);
+    return CallAddress<bool(Object*)>(found->second, self);
 }
 
 // The application has no bundle of resources: every look-up answers nil.
@@ -168,7 +168,7 @@ void CallFunctionWithExceptionHandling_(Object* self, void* function) {
     CallGuarded([function] {
         if (!function)
             RaiseNilObjectException();
-        reinterpret_cast<void (*)()>(function)();
+        CallAddress<void()>(function);
     });
 }
 

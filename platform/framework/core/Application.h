@@ -5,11 +5,13 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Slot.h"
 #include "platform/runtime/String.h"
 
 // The application class. The system derives its application class from it; the framework keeps
 // the one registered object alive for the run (RuntimeRegisterAppObject_) and raises its events.
 namespace Application {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 
@@ -19,23 +21,42 @@ constexpr int32_t kMemberCount = 47;
 constexpr int32_t kEventCount = 10;
 constexpr int32_t kPropertyCount = 19;
 
-// Event numbers.
-constexpr int32_t kOpenEvent = 0;
-constexpr int32_t kCloseEvent = 1;
-constexpr int32_t kEnableMenuItemsEvent = 2;
-constexpr int32_t kNewDocumentEvent = 3;
-constexpr int32_t kOpenDocumentEvent = 4;
-constexpr int32_t kHandleAppleEventEvent = 5;
-constexpr int32_t kActivateEvent = 6;
-constexpr int32_t kDeactivateEvent = 7;
-constexpr int32_t kUnhandledExceptionEvent = 8;  // bool(Object* app, Object* exception)
-constexpr int32_t kCancelCloseEvent = 9;
+// Events, with the signature of their handlers.
+constexpr EventSlot<void(Object*)> kOpenEvent{0};
+constexpr EventSlot<void(Object*)> kCloseEvent{1};
+constexpr EventSlot<void(Object*)> kEnableMenuItemsEvent{2};
+constexpr EventSlot<void(Object*)> kNewDocumentEvent{3};
+constexpr EventSlot<void(Object*, Object*)> kOpenDocumentEvent{4};  // the FolderItem
+// The event, its class and its ID; nothing in this framework raises it.
+constexpr EventSlot<bool(Object*, Object*, String*, String*)> kHandleAppleEventEvent{5};
+constexpr EventSlot<void(Object*)> kActivateEvent{6};
+constexpr EventSlot<void(Object*)> kDeactivateEvent{7};
+constexpr EventSlot<bool(Object*, Object*)> kUnhandledExceptionEvent{8};  // the exception
+constexpr EventSlot<bool(Object*)> kCancelCloseEvent{9};
 
 // Field offsets in the instance data.
 constexpr int32_t kMenuBarOffset = 24;   // object reference (counted), a MenuBar
 constexpr int32_t kAutoQuitOffset = 28;  // Boolean
 
-// Virtual slots, in order.
+// Virtual slots; the functions below fill them in this order.
+constexpr Slot<void(Object*)> kNewDocument{0};
+constexpr Slot<void(Object*, Object*)> kOpenDocument{1};
+constexpr Slot<void(Object*, int32_t)> kDoEvents{2};
+constexpr Slot<void(Object*, String*, void*)> kAddMenuHandler{3};
+constexpr Slot<void(Object*, Object*)> kAddPollableObject{4};
+constexpr Slot<void(Object*, Object*)> kRemovePollableObject{5};
+constexpr Slot<bool(Object*, Object*)> kAddTrayItem{6};
+constexpr Slot<void(Object*, Object*)> kRemoveTrayItem{7};
+constexpr Slot<void(Object*)> kYieldToNextThread{8};
+constexpr Slot<void(Object*, int32_t)> kSleepCurrentThread{9};
+constexpr Slot<void(Object*, bool)> kDoSingleEvent{10};
+constexpr Slot<void(Object*, Object*)> kEnableMenuItems{11};
+constexpr Slot<void(Object*)> kCallOpen{12};
+constexpr Slot<bool(Object*, Object*)> kHandleMenuCommand{13};
+constexpr Slot<Ref<Object>(Object*, String*)> kLoadPictureFromBundle{14};
+constexpr Slot<Ref<Object>(Object*, String*)> kLoadBundleSound{15};
+constexpr Slot<void(Object*)> kDependencyList{16};
+
 void NewDocument(Object* self);                                   // 0: raises NewDocument
 void OpenDocument(Object* self, Object* item);                    // 1: raises OpenDocument
 void DoEvents(Object* self, int32_t milliseconds);                // 2

@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <string_view>
 
 #include "platform/framework/core/Application.h"
 #include "platform/framework/core/Collections.h"
@@ -8,12 +7,29 @@
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/runtime/Runtime.h"
 
+ClassTable* Application::ctbl_ = nullptr;
+
 namespace {
 
-ClassTable* gApplicationCtbl = nullptr;
-
-using Introspection::Invoke;
 using Introspection::ObjectOf;
+using MenuItemType = ObjectOf<&::MenuItem::Lookup_, "MenuItem">;
+using MenuBarType = ObjectOf<&::MenuBar::Lookup_, "MenuBar">;
+
+// Entries after the virtual methods' 0-16.
+constexpr int32_t kCallFunctionEntry = 17;
+constexpr int32_t kMenuBarGetEntry = 18;
+constexpr int32_t kMenuBarSetEntry = 19;
+constexpr int32_t kAutoQuitGetEntry = 20;
+constexpr int32_t kAutoQuitSetEntry = 21;
+constexpr int32_t kWindowCountGetEntry = 22;
+constexpr int32_t kInitEntry = 23;
+constexpr int32_t kExitEntry = 24;
+constexpr int32_t kFirstReservedMember = 25;
+
+constexpr int32_t kMenuBarProperty = 0;
+constexpr int32_t kAutoQuitProperty = 1;
+constexpr int32_t kWindowCountProperty = 2;
+constexpr int32_t kFirstReservedProperty = 3;
 
 int32_t WindowCount(Object* self, int32_t) {
     if (!self)
@@ -21,46 +37,80 @@ int32_t WindowCount(Object* self, int32_t) {
     return WindowSupport::Windows ? ObjectArray::Count(WindowSupport::Windows) : 0;
 }
 
-void WriteSlotMembers(ClassTable* cls) {
+void WriteMembers(ClassTable* cls) {
     using namespace Application;
-    int32_t index = WriteMethodRows(
-        cls, 0,
+    constexpr Scope kPublic = Scope::Public;
+    WriteMethods(
+        cls,
         {
-            {"NewDocument", "%%", Fn(&NewDocument), &Invoke<void>},
-            {"OpenDocument", "%%o<FolderItem>", Fn(&OpenDocument), nullptr},
-            {"DoEvents", "%%i4", Fn(&DoEvents), &Invoke<void, int32_t>},
-            {"_AddMenuHandler", "%%sp", Fn(&AddMenuHandler_), &Invoke<void, String*, void*>},
-            {"_AddPollableObject", "%%o<_Pollable>", Fn(&AddPollableObject_), nullptr},
-            {"_RemovePollableObject", "%%o<_Pollable>", Fn(&RemovePollableObject_), nullptr},
-            {"AddTrayItem", "%b%o<TrayItem>", Fn(&AddTrayItem), nullptr},
-            {"RemoveTrayItem", "%%o<TrayItem>", Fn(&RemoveTrayItem), nullptr},
-            {"YieldToNextThread", "%%", Fn(&YieldToNextThread), &Invoke<void>},
-            {"SleepCurrentThread", "%%i4", Fn(&SleepCurrentThread), &Invoke<void, int32_t>},
-            {"_DoSingleEvent", "%%b", Fn(&DoSingleEvent_), &Invoke<void, bool>},
-            {"_EnableMenuItems", "%%A1o<MenuItem>", Fn(&EnableMenuItems_), nullptr},
-            {"_CallOpen", "%%", Fn(&CallOpen_), &Invoke<void>},
-            {"_HandleMenuCommand", "%b%o<MenuItem>", Fn(&HandleMenuCommand_),
-             &Invoke<bool, ObjectOf<&::MenuItem::Lookup_>>},
-            {"_LoadPictureFromBundle", "%o<Picture>%s", Fn(&LoadPictureFromBundle_), nullptr},
-            {"_LoadBundleSound", "%o<Sound>%s", Fn(&LoadBundleSound_), nullptr},
-            {"__DependencyList", "%%", Fn(&DependencyList_), &Invoke<void>},
-            {"_CallFunctionWithExceptionHandling", "%%p", Fn(&CallFunctionWithExceptionHandling_),
-             &Invoke<void, void*>},
-            {"MenuBar.Get", "%o<MenuBar>%i4", Fn(&Application::MenuBar::Get),
-             &Invoke<ObjectOf<&::MenuBar::Lookup_>, int32_t>},
-            {"MenuBar.Set", "%%i4o<MenuBar>", Fn(&Application::MenuBar::Set),
-             &Invoke<void, int32_t, ObjectOf<&::MenuBar::Lookup_>>},
-            {"AutoQuit.Get", "%b%i4", Fn(&AutoQuit::Get), &Invoke<bool, int32_t>},
-            {"AutoQuit.Set", "%%i4b", Fn(&AutoQuit::Set), &Invoke<void, int32_t, bool>},
-            {"WindowCount.Get", "%i4%i4", Fn(&WindowCount), &Invoke<int32_t, int32_t>},
+            VirtualMethod(kNewDocument, 0, "NewDocument", kPublic, kListed, Typed<void>,
+                          &NewDocument),
+            VirtualMethod(kOpenDocument, 1, "OpenDocument", kPublic, kListed,
+                          Untyped("%%o<FolderItem>"), &OpenDocument),
+            VirtualMethod(kDoEvents, 2, "DoEvents", kPublic, kListed, Typed<void, int32_t>,
+                          &DoEvents),
+            VirtualMethod(kAddMenuHandler, 3, "_AddMenuHandler", kPublic, kListed,
+                          Typed<void, String*, void*>, &AddMenuHandler_),
+            VirtualMethod(kAddPollableObject, 4, "_AddPollableObject", kPublic, kListed,
+                          Untyped("%%o<_Pollable>"), &AddPollableObject_),
+            VirtualMethod(kRemovePollableObject, 5, "_RemovePollableObject", kPublic, kListed,
+                          Untyped("%%o<_Pollable>"), &RemovePollableObject_),
+            VirtualMethod(kAddTrayItem, 6, "AddTrayItem", kPublic, kListed,
+                          Untyped("%b%o<TrayItem>"), &AddTrayItem),
+            VirtualMethod(kRemoveTrayItem, 7, "RemoveTrayItem", kPublic, kListed,
+                          Untyped("%%o<TrayItem>"), &RemoveTrayItem),
+            VirtualMethod(kYieldToNextThread, 8, "YieldToNextThread", kPublic, kListed, Typed<void>,
+                          &YieldToNextThread),
+            VirtualMethod(kSleepCurrentThread, 9, "SleepCurrentThread", kPublic, kListed,
+                          Typed<void, int32_t>, &SleepCurrentThread),
+            VirtualMethod(kDoSingleEvent, 10, "_DoSingleEvent", kPublic, kListed, Typed<void, bool>,
+                          &DoSingleEvent_),
+            VirtualMethod(kEnableMenuItems, 11, "_EnableMenuItems", kPublic, kListed,
+                          Untyped("%%A1o<MenuItem>"), &EnableMenuItems_),
+            VirtualMethod(kCallOpen, 12, "_CallOpen", kPublic, kListed, Typed<void>, &CallOpen_),
+            VirtualMethod(kHandleMenuCommand, 13, "_HandleMenuCommand", kPublic, kListed,
+                          Typed<bool, MenuItemType>, &HandleMenuCommand_),
+            VirtualMethod(kLoadPictureFromBundle, 14, "_LoadPictureFromBundle", kPublic, kListed,
+                          Untyped("%o<Picture>%s"), &LoadPictureFromBundle_),
+            VirtualMethod(kLoadBundleSound, 15, "_LoadBundleSound", kPublic, kListed,
+                          Untyped("%o<Sound>%s"), &LoadBundleSound_),
+            VirtualMethod(kDependencyList, 16, "__DependencyList", kPublic, kListed, Typed<void>,
+                          &DependencyList_),
+            OwnMethod(kCallFunctionEntry, "_CallFunctionWithExceptionHandling", kPublic, kListed,
+                      Typed<void, void*>, &CallFunctionWithExceptionHandling_),
+            OwnMethod(kMenuBarGetEntry, "MenuBar.Get", kPublic, kListed,
+                      Typed<MenuBarType, int32_t>, &Application::MenuBar::Get),
+            SetterMethod(kMenuBarSetEntry, "MenuBar.Set", kPublic, kListed,
+                         Typed<void, int32_t, MenuBarType>, &Application::MenuBar::Set),
+            OwnMethod(kAutoQuitGetEntry, "AutoQuit.Get", kPublic, kListed, Typed<bool, int32_t>,
+                      &AutoQuit::Get),
+            SetterMethod(kAutoQuitSetEntry, "AutoQuit.Set", kPublic, kListed,
+                         Typed<void, int32_t, bool>, &AutoQuit::Set),
+            OwnMethod(kWindowCountGetEntry, "WindowCount.Get", kPublic, kListed,
+                      Typed<int32_t, int32_t>, &WindowCount),
+            InitRoutine(kInitEntry, &Init_),
+            ExitRoutine(kExitEntry, &Exit_),
         });
-    index = WriteRoutineMembers(cls, index, &Application::Init_, &Application::Exit_);
-    WriteHiddenMembers(cls, index);
+    WriteHiddenMembers(cls, kFirstReservedMember);
+}
+
+void WriteEvents(ClassTable* cls) {
+    using namespace Application;
+    WriteEventName(cls, kOpenEvent, "Open");
+    WriteEventName(cls, kCloseEvent, "Close");
+    WriteEventName(cls, kEnableMenuItemsEvent, "EnableMenuItems");
+    WriteEventName(cls, kNewDocumentEvent, "NewDocument");
+    WriteEventName(cls, kOpenDocumentEvent, "OpenDocument");
+    WriteEventName(cls, kHandleAppleEventEvent, "HandleAppleEvent");
+    WriteEventName(cls, kActivateEvent, "Activate");
+    WriteEventName(cls, kDeactivateEvent, "Deactivate");
+    WriteEventName(cls, kUnhandledExceptionEvent, "UnhandledException");
+    WriteEventName(cls, kCancelCloseEvent, "CancelClose");
 }
 
 void WriteProperties(ClassTable* cls) {
     using namespace Application;
-    WriteProperty(cls, {.index = 0,
+    WriteProperty(cls, {.index = kMenuBarProperty,
                         .name = "MenuBar",
                         .flags = kPropertyPublic | kPropertyWritable,
                         .typeCode = "o<MenuBar>",
@@ -69,7 +119,7 @@ void WriteProperties(ClassTable* cls) {
                         .setter = Fn(&Application::MenuBar::Set),
                         .introspectionGetter = &Object::Introspection::GetValue,
                         .introspectionSetter = &Object::Introspection::SetValue});
-    WriteProperty(cls, {.index = 1,
+    WriteProperty(cls, {.index = kAutoQuitProperty,
                         .name = "AutoQuit",
                         .flags = kPropertyPublic | kPropertyWritable,
                         .typeCode = "b",
@@ -78,41 +128,32 @@ void WriteProperties(ClassTable* cls) {
                         .setter = Fn(&AutoQuit::Set),
                         .introspectionGetter = &Boolean::Introspection::GetValue,
                         .introspectionSetter = &Boolean::Introspection::SetValue});
-    WriteProperty(cls, {.index = 2,
+    WriteProperty(cls, {.index = kWindowCountProperty,
                         .name = "WindowCount",
                         .flags = kPropertyPublic,
                         .typeCode = "i4",
                         .getter = Fn(&WindowCount),
                         .introspectionGetter = &Int32::Introspection::GetValue});
-    WriteHiddenProperties(cls, 3);
+    WriteHiddenProperties(cls, kFirstReservedProperty);
 }
 
 }  // namespace
 
 void Application::ctblinit_() {
-    if (gApplicationCtbl)
+    if (ctbl_)
         return;
-    ClassTable* cls = RuntimeNewClass(nullptr, kMemberCount, 0, kEventCount, 0, kPropertyCount, 0);
-    gApplicationCtbl = cls;
-    WriteClassHeader(cls, "Application", 0, kInstanceSize);
+    // A root class: no parent, so its virtual table starts empty.
+    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "Application", kInstanceSize, kSlotCount,
+                                    ClassCounts{kMemberCount, 0, kEventCount, kPropertyCount, 0});
     cls->init = &Init_;
     cls->exit = &Exit_;
-    WriteVtable(
-        cls, {Fn(&NewDocument), Fn(&OpenDocument), Fn(&DoEvents), Fn(&AddMenuHandler_),
-              Fn(&AddPollableObject_), Fn(&RemovePollableObject_), Fn(&AddTrayItem),
-              Fn(&RemoveTrayItem), Fn(&YieldToNextThread), Fn(&SleepCurrentThread),
-              Fn(&DoSingleEvent_), Fn(&EnableMenuItems_), Fn(&CallOpen_), Fn(&HandleMenuCommand_),
-              Fn(&LoadPictureFromBundle_), Fn(&LoadBundleSound_), Fn(&DependencyList_)});
-    WriteSlotMembers(cls);
-    WriteEventNames(
-        cls, 0,
-        {"Open", "Close", "EnableMenuItems", "NewDocument", "OpenDocument", "HandleAppleEvent",
-         "Activate", "Deactivate", "UnhandledException", "CancelClose"});
+    WriteMembers(cls);
+    WriteEvents(cls);
     WriteProperties(cls);
 }
 
 ClassTable* Application::Lookup_() {
-    if (!gApplicationCtbl)
+    if (!ctbl_)
         ctblinit_();
-    return gApplicationCtbl;
+    return ctbl_;
 }

@@ -8,6 +8,9 @@
 
 #include "platform/runtime/Runtime.h"
 
+ClassTable* ObjectArray::ctbl_ = nullptr;
+ClassTable* Dictionary::ctbl_ = nullptr;
+
 namespace {
 
 // The held objects live in the object's native part, so that the runtime drops them when the
@@ -20,9 +23,6 @@ struct DictionaryPart final : NativePart {
     std::map<std::string, Ref<Object>, std::less<>> items;
 };
 
-ClassTable* gArrayCtbl = nullptr;
-ClassTable* gDictionaryCtbl = nullptr;
-
 ArrayPart* Items(Object* array) {
     return NativePartOf<ArrayPart>(array, ObjectArray::Lookup_());
 }
@@ -30,23 +30,29 @@ DictionaryPart* Entries(Object* dict) {
     return NativePartOf<DictionaryPart>(dict, Dictionary::Lookup_());
 }
 
-// Both classes: no parent, no member or event, one read-only computed property "Count".
-ClassTable* BuildCollection(ClassTable*& global, const char* name, ObjectRoutine init,
-                            int32_t (*count)(Object*, int32_t)) {
-    if (global)
-        return global;
-    ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 1, 0);
-    global = cls;
-    WriteClassHeader(cls, name, 0, 24);
-    WriteVtable(cls, {});
+// Both classes: no parent, no slot, member or event, one read-only computed property "Count".
+constexpr int32_t kInstanceSize = 24;
+constexpr int32_t kPropertyCount = 1;
+constexpr int32_t kCountProperty = 0;
+
+void BuildCollectionTable(ClassTable*& ctbl, const char* name, ObjectRoutine init,
+                          int32_t (*count)(Object*, int32_t)) {
+    ClassTable* cls = BeginSubclass(ctbl, nullptr, name, kInstanceSize, 0,
+                                    ClassCounts{0, 0, 0, kPropertyCount, 0});
     cls->init = init;
-    WriteProperty(cls, {.index = 0,
+    WriteProperty(cls, {.index = kCountProperty,
                         .name = "Count",
                         .flags = kPropertyPublic,
                         .typeCode = "i4",
                         .getter = Fn(count),
                         .introspectionGetter = &Int32::Introspection::GetValue});
-    return cls;
+}
+
+void InitArray(Object* obj) {
+    obj->setNative(std::make_unique<ArrayPart>());
+}
+void InitDictionary(Object* obj) {
+    obj->setNative(std::make_unique<DictionaryPart>());
 }
 
 int32_t ArrayCountProperty(Object* array, int32_t) {
@@ -59,13 +65,14 @@ int32_t DictionaryCountProperty(Object* dict, int32_t) {
 }  // namespace
 
 void ObjectArray::ctblinit_() {
-    Lookup_();
+    if (!ctbl_)
+        BuildCollectionTable(ctbl_, "ObjectArray", &InitArray, &ArrayCountProperty);
 }
 
 ClassTable* ObjectArray::Lookup_() {
-    return BuildCollection(
-        gArrayCtbl, "ObjectArray",
-        [](Object* obj) { obj->setNative(std::make_unique<ArrayPart>()); }, &ArrayCountProperty);
+    if (!ctbl_)
+        ctblinit_();
+    return ctbl_;
 }
 
 Ref<Object> ObjectArray::New() {
@@ -108,14 +115,14 @@ bool ObjectArray::Contains(Object* array, Object* item) {
 }
 
 void Dictionary::ctblinit_() {
-    Lookup_();
+    if (!ctbl_)
+        BuildCollectionTable(ctbl_, "Dictionary", &InitDictionary, &DictionaryCountProperty);
 }
 
 ClassTable* Dictionary::Lookup_() {
-    return BuildCollection(
-        gDictionaryCtbl, "Dictionary",
-        [](Object* obj) { obj->setNative(std::make_unique<DictionaryPart>()); },
-        &DictionaryCountProperty);
+    if (!ctbl_)
+        ctblinit_();
+    return ctbl_;
 }
 
 Ref<Object> Dictionary::New() {

@@ -14,6 +14,7 @@
 
 // An ordered list of objects; the same object may appear more than once.
 namespace ObjectArray {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 // A new, empty array with one reference for the caller.
@@ -29,6 +30,7 @@ bool Contains(Object* array, Object* item);
 
 // A map from text keys (compared exactly, letter case included) to objects.
 namespace Dictionary {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 // A new, empty dictionary with one reference for the caller.

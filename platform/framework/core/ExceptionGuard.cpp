@@ -21,8 +21,7 @@ bool OfferToApplication(Object* exception) {
         return false;
     Ref<Object> protector(app);
     try {
-        return RaiseEvent<bool(Object*, Object*)>(app, Application::kUnhandledExceptionEvent,
-                                                  exception);
+        return RaiseEvent(app, Application::kUnhandledExceptionEvent, exception);
     } catch (const RaisedException& inner) {
         RuntimeUnhandledException(inner.object());
     } catch (const std::exception& inner) {

@@ -1,9 +1,6 @@
 #include "platform/framework/core/HiddenEntries.h"
 
 #include <string>
-#include <string_view>
-
-#include "platform/runtime/ClassBuilder.h"
 
 void WriteHiddenMembers(ClassTable* cls, int32_t from) {
     for (int32_t i = from; i < cls->memberCount; ++i) {
@@ -29,31 +26,10 @@ void WriteHiddenProperties(ClassTable* cls, int32_t from) {
     }
 }
 
-int32_t WriteMethodRows(ClassTable* cls, int32_t first, std::initializer_list<MethodRow> rows) {
-    int32_t index = first;
-    for (const MethodRow& row : rows) {
-        bool setter = std::string_view(row.name).ends_with(".Set");
-        WriteMember(cls, {.index = index++,
-                          .name = row.name,
-                          .flags = kMemberPublic | (setter ? kMemberAssigns : 0),
-                          .signature = row.signature,
-                          .function = row.function,
-                          .invoke = row.invoke});
-    }
-    return index;
+MethodSlotRow InitRoutine(int32_t entry, ObjectRoutine init) {
+    return OwnMethod(entry, "__Init", Scope::Private, kHidden, Untyped("%%"), init);
 }
 
-int32_t WriteRoutineMembers(ClassTable* cls, int32_t index, ObjectRoutine init,
-                            ObjectRoutine exit) {
-    WriteMember(cls, {.index = index++,
-                      .name = "__Init",
-                      .scope = "Private",
-                      .hidden = true,
-                      .function = Fn(init)});
-    WriteMember(cls, {.index = index++,
-                      .name = "__Exit",
-                      .scope = "Private",
-                      .hidden = true,
-                      .function = Fn(exit)});
-    return index;
+MethodSlotRow ExitRoutine(int32_t entry, ObjectRoutine exit) {
+    return OwnMethod(entry, "__Exit", Scope::Private, kHidden, Untyped("%%"), exit);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
+#include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/ClassTable.h"
 
 // A framework class's table has the member and property counts that classes deriving from it
@@ -12,18 +12,7 @@
 void WriteHiddenMembers(ClassTable* cls, int32_t from);
 void WriteHiddenProperties(ClassTable* cls, int32_t from);
 
-// One public method of a framework class's member table. A name ending in ".Set" is a property
-// setter, written in the assigning form.
-struct MethodRow {
-    const char* name;
-    const char* signature;
-    Function function;
-    InvokeThunk invoke;
-};
-
-// Writes the rows as member entries first, first + 1, ...; returns the next free index.
-int32_t WriteMethodRows(ClassTable* cls, int32_t first, std::initializer_list<MethodRow> rows);
-
-// Writes the class's init and exit routines as the hidden members "__Init" and "__Exit" at index
-// and index + 1; returns the next free index.
-int32_t WriteRoutineMembers(ClassTable* cls, int32_t index, ObjectRoutine init, ObjectRoutine exit);
+// The rows of a class's init and exit routines as the hidden private members "__Init" and
+// "__Exit" at the entries given (a row for WriteMethods).
+MethodSlotRow InitRoutine(int32_t entry, ObjectRoutine init);
+MethodSlotRow ExitRoutine(int32_t entry, ObjectRoutine exit);

@@ -2,43 +2,49 @@
 
 #include "platform/runtime/ClassBuilder.h"
 
-namespace {
-ClassTable* gPaneChild = nullptr;
-ClassTable* gMouseEvents = nullptr;
-ClassTable* gActionSource = nullptr;
-ClassTable* gActionReceiver = nullptr;
-
-ClassTable* Build(ClassTable*& global, const char* name, bool hidden) {
-    if (!global)
-        global = NewInterfaceClass(name, hidden);
-    return global;
-}
-}  // namespace
+// Each interface's table is its name, kind byte 1 and, for the framework's own hidden ones, the
+// class attribute "Hidden".
+ClassTable* WindowChild_::ctbl_ = nullptr;
+ClassTable* MouseEvents_::ctbl_ = nullptr;
+ClassTable* actionSource::ctbl_ = nullptr;
+ClassTable* actionNotificationReceiver::ctbl_ = nullptr;
 
 void WindowChild_::ctblinit_() {
-    Build(gPaneChild, "_PaneChild", true);
+    if (!ctbl_)
+        ctbl_ = NewInterfaceClass("_PaneChild", kHidden);
 }
 ClassTable* WindowChild_::Lookup_() {
-    return Build(gPaneChild, "_PaneChild", true);
+    if (!ctbl_)
+        ctblinit_();
+    return ctbl_;
 }
 
 void MouseEvents_::ctblinit_() {
-    Build(gMouseEvents, "_MouseEvents", true);
+    if (!ctbl_)
+        ctbl_ = NewInterfaceClass("_MouseEvents", kHidden);
 }
 ClassTable* MouseEvents_::Lookup_() {
-    return Build(gMouseEvents, "_MouseEvents", true);
+    if (!ctbl_)
+        ctblinit_();
+    return ctbl_;
 }
 
 void actionSource::ctblinit_() {
-    Build(gActionSource, "actionSource", false);
+    if (!ctbl_)
+        ctbl_ = NewInterfaceClass("actionSource", kListed);
 }
 ClassTable* actionSource::Lookup_() {
-    return Build(gActionSource, "actionSource", false);
+    if (!ctbl_)
+        ctblinit_();
+    return ctbl_;
 }
 
 void actionNotificationReceiver::ctblinit_() {
-    Build(gActionReceiver, "actionNotificationReceiver", false);
+    if (!ctbl_)
+        ctbl_ = NewInterfaceClass("actionNotificationReceiver", kListed);
 }
 ClassTable* actionNotificationReceiver::Lookup_() {
-    return Build(gActionReceiver, "actionNotificationReceiver", false);
+    if (!ctbl_)
+        ctblinit_();
+    return ctbl_;
 }

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Slot.h"
 
 // The framework's interfaces. Each has a class table of its own (kind byte 1, no parent, no
 // members, events or properties); a class that implements one fills an interface record with its
@@ -11,39 +14,43 @@
 // `_PaneChild` ("Hidden"): how a window hands a control that is no `Control` its window and its
 // control-array index, and reads them back.
 namespace WindowChild_ {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
-constexpr int32_t kSetWindow = 0;  // void(Object* self, Object* window)
-constexpr int32_t kWindow = 1;     // Ref<Object>(Object* self)
-constexpr int32_t kIndex = 2;      // int32_t(Object* self)
-constexpr int32_t kSetIndex = 3;   // void(Object* self, int32_t index)
+constexpr Slot<void(Object*, Object*)> kSetWindow{0};  // the window
+constexpr Slot<Ref<Object>(Object*)> kWindow{1};
+constexpr Slot<int32_t(Object*)> kIndex{2};
+constexpr Slot<void(Object*, int32_t)> kSetIndex{3};
 constexpr int32_t kSlotCount = 4;
 }  // namespace WindowChild_
 
 // `_MouseEvents` ("Hidden"): where a pane sends press, drag and release, in the control's own
 // coordinates.
 namespace MouseEvents_ {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
-constexpr int32_t kMouseDown = 0;  // bool(Object* self, int32_t x, int32_t y)
-constexpr int32_t kMouseDrag = 1;  // void(Object* self, int32_t x, int32_t y)
-constexpr int32_t kMouseUp = 2;    // void(Object* self, int32_t x, int32_t y)
+constexpr Slot<bool(Object*, int32_t, int32_t)> kMouseDown{0};  // x, y
+constexpr Slot<void(Object*, int32_t, int32_t)> kMouseDrag{1};
+constexpr Slot<void(Object*, int32_t, int32_t)> kMouseUp{2};
 constexpr int32_t kSlotCount = 3;
 }  // namespace MouseEvents_
 
 // `actionSource`: something that performs actions and tells registered receivers of each one.
 namespace actionSource {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
-constexpr int32_t kAddReceiver = 0;     // void(Object* self, Object* receiver)
-constexpr int32_t kRemoveReceiver = 1;  // void(Object* self, Object* receiver)
+constexpr Slot<void(Object*, Object*)> kAddReceiver{0};  // the receiver
+constexpr Slot<void(Object*, Object*)> kRemoveReceiver{1};
 constexpr int32_t kSlotCount = 2;
 }  // namespace actionSource
 
 // `actionNotificationReceiver`: told of every action of a source it is registered with.
 namespace actionNotificationReceiver {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
-constexpr int32_t kPerformAction = 0;  // void(Object* self, Object* sender)
+constexpr Slot<void(Object*, Object*)> kPerformAction{0};  // the sender
 constexpr int32_t kSlotCount = 1;
 }  // namespace actionNotificationReceiver

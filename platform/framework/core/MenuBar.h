@@ -5,10 +5,12 @@
 #include "platform/framework/core/MenuItem.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/Slot.h"
 
 // The menu bar: a MenuItem whose children are the menus. Window.MenuBar.Set and
 // Application.MenuBar.Set store one (counted); a bar without children takes no room on screen.
 namespace MenuBar {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 
@@ -18,8 +20,12 @@ constexpr int32_t kMemberCount = 51;
 constexpr int32_t kPropertyCount = 16;
 constexpr int32_t kEventCount = 2;
 
-void DependencyList_(Object* self);              // slot 23 "__DependencyList"
-void InstallClone_(Object* self, Object* item);  // slot 24 "_InstallClone"
+// MenuItem's slots 0-22, then two of the bar's own.
+constexpr Slot<void(Object*)> kDependencyList{23};
+constexpr Slot<void(Object*, Object*)> kInstallClone{24};
+
+void DependencyList_(Object* self);              // "__DependencyList"
+void InstallClone_(Object* self, Object* item);  // "_InstallClone"
 
 // True when the bar holds no visible menu, so a window shows no bar at all.
 bool IsEmpty(Object* bar);

@@ -5,64 +5,31 @@
 #include "platform/framework/core/MenuItem.h"
 #include "platform/runtime/Runtime.h"
 
+ClassTable* MenuItem::ctbl_ = nullptr;
+ClassTable* MenuBar::ctbl_ = nullptr;
+
 namespace {
 
-ClassTable* gMenuItemCtbl = nullptr;
-ClassTable* gMenuBarCtbl = nullptr;
+// MenuItem's entries after the virtual methods' 0-22.
+constexpr int32_t kInitEntry = 23;
+constexpr int32_t kExitEntry = 24;
+constexpr int32_t kFirstReservedMember = 25;
 
-// Member entries of MenuItem's 23 virtual methods, in slot order.
-constexpr const char* kSlotNames[MenuItem::kSlotCount] = {
-    "Enable",      "Close",       "Item",        "Count",  "Child",      "Append",
-    "Insert",      "Remove",      "Remove",      "Remove", "_Lookup",    "_Lookup",
-    "MenuItem",    "Constructor", "PopUp",       "PopUp",  "_Swap",      "_DisableEntirely",
-    "_SelfEnable", "MenuItem",    "Constructor", "Clone",  "Constructor"};
-constexpr const char* kSlotSignatures[MenuItem::kSlotCount] = {"%%",
-                                                               "%%",
-                                                               "%o<MenuItem>%i4",
-                                                               "%i4%",
-                                                               "%o<MenuItem>%s",
-                                                               "%%o<MenuItem>",
-                                                               "%%i4o<MenuItem>",
-                                                               "%%i4",
-                                                               "%%o<MenuItem>",
-                                                               "%%s",
-                                                               "%o<MenuItem>%s",
-                                                               "%o<MenuItem>%si4",
-                                                               "%%",
-                                                               "%%sv",
-                                                               "%o<MenuItem>%",
-                                                               "%o<MenuItem>%i4i4",
-                                                               "%%so<MenuItem>",
-                                                               "%%",
-                                                               "%%",
-                                                               "%%sv",
-                                                               "%%",
-                                                               "%o<MenuItem>%",
-                                                               "%%o<MenuItem>"};
+constexpr int32_t kTextProperty = 0;
+constexpr int32_t kNameProperty = 1;
+constexpr int32_t kIndexProperty = 2;
+constexpr int32_t kKeyboardShortcutProperty = 3;
+constexpr int32_t kHelpTagProperty = 4;
+constexpr int32_t kEnabledProperty = 5;
+constexpr int32_t kCheckedProperty = 6;
+constexpr int32_t kVisibleProperty = 7;
+constexpr int32_t kAutoEnableProperty = 8;
+constexpr int32_t kCountProperty = 9;
+constexpr int32_t kFirstReservedProperty = 10;
 
-void WriteStringProperty(ClassTable* cls, int32_t index, const char* name, int32_t offset) {
-    WriteProperty(cls, {.index = index,
-                        .name = name,
-                        .flags = kPropertyPublic | kPropertyWritable,
-                        .typeCode = "s",
-                        .offset = offset,
-                        .getter = Fn(&String::Get),
-                        .setter = Fn(&String::Set),
-                        .introspectionGetter = &String::Introspection::GetValue,
-                        .introspectionSetter = &String::Introspection::SetValue});
-}
-
-void WriteBooleanProperty(ClassTable* cls, int32_t index, const char* name, int32_t offset) {
-    WriteProperty(cls, {.index = index,
-                        .name = name,
-                        .flags = kPropertyPublic | kPropertyWritable,
-                        .typeCode = "b",
-                        .offset = offset,
-                        .getter = Fn(&Boolean::Get),
-                        .setter = Fn(&Boolean::Set),
-                        .introspectionGetter = &Boolean::Introspection::GetValue,
-                        .introspectionSetter = &Boolean::Introspection::SetValue});
-}
+// MenuBar's own entries after MenuItem's 49.
+constexpr int32_t kDependencyListEntry = 49;
+constexpr int32_t kInstallCloneEntry = 50;
 
 int32_t CountProperty(Object* self, int32_t) {
     return MenuItem::Count(self);
@@ -70,52 +37,80 @@ int32_t CountProperty(Object* self, int32_t) {
 
 void WriteMenuItemProperties(ClassTable* cls) {
     using namespace MenuItem;
-    WriteStringProperty(cls, 0, "Text", kTextOffset);
-    WriteStringProperty(cls, 1, "Name", kNameOffset);
-    WriteProperty(cls, {.index = 2,
-                        .name = "Index",
-                        .flags = kPropertyPublic | kPropertyWritable,
-                        .typeCode = "i4",
-                        .offset = kIndexOffset,
-                        .getter = Fn(&Int32::Get),
-                        .setter = Fn(&Int32::Set),
-                        .introspectionGetter = &Int32::Introspection::GetValue,
-                        .introspectionSetter = &Int32::Introspection::SetValue});
-    WriteStringProperty(cls, 3, "KeyboardShortcut", kKeyboardShortcutOffset);
-    WriteStringProperty(cls, 4, "HelpTag", kHelpTagOffset);
-    WriteBooleanProperty(cls, 5, "Enabled", kEnabledOffset);
-    WriteBooleanProperty(cls, 6, "Checked", kCheckedOffset);
-    WriteBooleanProperty(cls, 7, "Visible", kVisibleOffset);
-    WriteBooleanProperty(cls, 8, "AutoEnable", kAutoEnableOffset);
-    WriteProperty(cls, {.index = 9,
-                        .name = "Count",
-                        .flags = kPropertyPublic,
-                        .typeCode = "i4",
-                        .getter = Fn(&CountProperty),
-                        .introspectionGetter = &Int32::Introspection::GetValue});
-    WriteHiddenProperties(cls, 10);
+    constexpr int32_t kStored = kPropertyPublic | kPropertyWritable;
+    for (const PropertyRow& row : {
+             FieldProperty(kTextProperty, "Text", kStored, "Public", "s", kTextOffset),
+             FieldProperty(kNameProperty, "Name", kStored, "Public", "s", kNameOffset),
+             FieldProperty(kIndexProperty, "Index", kStored, "Public", "i4", kIndexOffset),
+             FieldProperty(kKeyboardShortcutProperty, "KeyboardShortcut", kStored, "Public", "s",
+                           kKeyboardShortcutOffset),
+             FieldProperty(kHelpTagProperty, "HelpTag", kStored, "Public", "s", kHelpTagOffset),
+             FieldProperty(kEnabledProperty, "Enabled", kStored, "Public", "b", kEnabledOffset),
+             FieldProperty(kCheckedProperty, "Checked", kStored, "Public", "b", kCheckedOffset),
+             FieldProperty(kVisibleProperty, "Visible", kStored, "Public", "b", kVisibleOffset),
+             FieldProperty(kAutoEnableProperty, "AutoEnable", kStored, "Public", "b",
+                           kAutoEnableOffset),
+             PropertyRow{.index = kCountProperty,
+             .name = "Count",
+             .flags = kPropertyPublic,
+             .typeCode = "i4",
+             .getter = Fn(&CountProperty),
+             .introspectionGetter = &Int32::Introspection::GetValue},
+         }) {
+        WriteProperty(cls, row);
+    }
+    WriteHiddenProperties(cls, kFirstReservedProperty);
 }
 
+// No method of MenuItem's own can be called through introspection: each keeps its signature
+// text and no invoke thunk.
 void WriteMenuItemMembers(ClassTable* cls) {
-    for (int32_t slot = 0; slot < MenuItem::kSlotCount; ++slot) {
-        WriteMember(cls, {.index = slot,
-                          .name = kSlotNames[slot],
-                          .flags = kMemberPublic,
-                          .signature = kSlotSignatures[slot],
-                          .function = cls->vtable[slot]});
-    }
-    int32_t index = MenuItem::kSlotCount;
-    WriteMember(cls, {.index = index++,
-                      .name = "__Init",
-                      .scope = "Private",
-                      .hidden = true,
-                      .function = Fn(&MenuItem::Init_)});
-    WriteMember(cls, {.index = index++,
-                      .name = "__Exit",
-                      .scope = "Private",
-                      .hidden = true,
-                      .function = Fn(&MenuItem::Exit_)});
-    WriteHiddenMembers(cls, index);
+    using namespace MenuItem;
+    constexpr Scope kPublic = Scope::Public;
+    WriteMethods(
+        cls,
+        {
+            VirtualMethod(kEnable, 0, "Enable", kPublic, kListed, Untyped("%%"), &Enable),
+            VirtualMethod(kClose, 1, "Close", kPublic, kListed, Untyped("%%"), &Close),
+            VirtualMethod(kItem, 2, "Item", kPublic, kListed, Untyped("%o<MenuItem>%i4"), &Item),
+            VirtualMethod(kCount, 3, "Count", kPublic, kListed, Untyped("%i4%"), &Count),
+            VirtualMethod(kChild, 4, "Child", kPublic, kListed, Untyped("%o<MenuItem>%s"), &Child),
+            VirtualMethod(kAppend, 5, "Append", kPublic, kListed, Untyped("%%o<MenuItem>"),
+                          &Append),
+            VirtualMethod(kInsert, 6, "Insert", kPublic, kListed, Untyped("%%i4o<MenuItem>"),
+                          &Insert),
+            VirtualMethod(kRemoveAt, 7, "Remove", kPublic, kListed, Untyped("%%i4"), &RemoveAt),
+            VirtualMethod(kRemoveItem, 8, "Remove", kPublic, kListed, Untyped("%%o<MenuItem>"),
+                          &RemoveItem),
+            VirtualMethod(kRemoveNamed, 9, "Remove", kPublic, kListed, Untyped("%%s"),
+                          &RemoveNamed),
+            VirtualMethod(kLookup, 10, "_Lookup", kPublic, kListed, Untyped("%o<MenuItem>%s"),
+                          &Lookup_),
+            VirtualMethod(kLookupIndex, 11, "_Lookup", kPublic, kListed,
+                          Untyped("%o<MenuItem>%si4"), &Lookup_),
+            VirtualMethod(kMenuItemCtor, 12, "MenuItem", kPublic, kListed, Untyped("%%"),
+                          &MenuItemCtor),
+            VirtualMethod(kConstructor, 13, "Constructor", kPublic, kListed, Untyped("%%sv"),
+                          &Constructor),
+            VirtualMethod(kPopUp, 14, "PopUp", kPublic, kListed, Untyped("%o<MenuItem>%"), &PopUp),
+            VirtualMethod(kPopUpAt, 15, "PopUp", kPublic, kListed, Untyped("%o<MenuItem>%i4i4"),
+                          &PopUpAt),
+            VirtualMethod(kSwap, 16, "_Swap", kPublic, kListed, Untyped("%%so<MenuItem>"), &Swap_),
+            VirtualMethod(kDisableEntirely, 17, "_DisableEntirely", kPublic, kListed, Untyped("%%"),
+                          &DisableEntirely_),
+            VirtualMethod(kSelfEnable, 18, "_SelfEnable", kPublic, kListed, Untyped("%%"),
+                          &SelfEnable_),
+            VirtualMethod(kMenuItemCtorText, 19, "MenuItem", kPublic, kListed, Untyped("%%sv"),
+                          &MenuItemCtorText),
+            VirtualMethod(kConstructorDefault, 20, "Constructor", kPublic, kListed, Untyped("%%"),
+                          &ConstructorDefault),
+            VirtualMethod(kClone, 21, "Clone", kPublic, kListed, Untyped("%o<MenuItem>%"), &Clone),
+            VirtualMethod(kConstructorCopy, 22, "Constructor", kPublic, kListed,
+                          Untyped("%%o<MenuItem>"), &ConstructorCopy),
+            InitRoutine(kInitEntry, &Init_),
+            ExitRoutine(kExitEntry, &Exit_),
+        });
+    WriteHiddenMembers(cls, kFirstReservedMember);
 }
 
 void MenuBarInit(Object* self) {
@@ -126,59 +121,49 @@ void MenuBarInit(Object* self) {
 }  // namespace
 
 void MenuItem::ctblinit_() {
-    if (gMenuItemCtbl)
+    if (ctbl_)
         return;
-    ClassTable* cls = RuntimeNewClass(nullptr, kMemberCount, 0, kEventCount, 0, kPropertyCount, 0);
-    gMenuItemCtbl = cls;
-    WriteClassHeader(cls, "MenuItem", 0, kInstanceSize);
+    // A root class: no parent, so its virtual table starts empty.
+    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount,
+                                    ClassCounts{kMemberCount, 0, kEventCount, kPropertyCount, 0});
     cls->init = &Init_;
     cls->exit = &Exit_;
-    cls->vtable = RuntimeNewVtable(kSlotCount);
-    cls->slotCount = kSlotCount;
-    FillVtable(cls->vtable);
     WriteMenuItemMembers(cls);
-    WriteEventNames(cls, 0, {"Action", "EnableMenu"});
+    WriteEventName(cls, kActionEvent, "Action");
+    WriteEventName(cls, kEnableMenuEvent, "EnableMenu");
     WriteMenuItemProperties(cls);
 }
 
 ClassTable* MenuItem::Lookup_() {
-    if (!gMenuItemCtbl)
+    if (!ctbl_)
         ctblinit_();
-    return gMenuItemCtbl;
+    return ctbl_;
 }
 
+// A MenuItem whose virtual table starts with MenuItem's functions under their numbers, with two
+// slots of its own after them.
 void MenuBar::ctblinit_() {
-    if (gMenuBarCtbl)
+    if (ctbl_)
         return;
-    ClassTable* parent = MenuItem::Lookup_();
-    ClassTable* cls = RuntimeNewClass(parent, kMemberCount, 0, kEventCount, 0, kPropertyCount, 0);
-    gMenuBarCtbl = cls;
-    WriteClassHeader(cls, "MenuBar", 0, kInstanceSize);
+    ClassTable* cls =
+        BeginSubclass(ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount,
+                      ClassCounts{kMemberCount, 0, kEventCount, kPropertyCount, 0});
     cls->init = &MenuBarInit;
-    cls->vtable = RuntimeNewVtable(kSlotCount);
-    cls->slotCount = kSlotCount;
-    MenuItem::FillVtable(cls->vtable);
-    cls->vtable[23] = Fn(&DependencyList_);
-    cls->vtable[24] = Fn(&InstallClone_);
-    WriteMember(cls, {.index = 49,
-                      .name = "__DependencyList",
-                      .flags = kMemberPublic,
-                      .function = Fn(&DependencyList_),
-                      .invoke = &Introspection::Invoke<void>});
-    WriteMember(
-        cls, {.index = 50,
-              .name = "_InstallClone",
-              .flags = kMemberPublic,
-              .hidden = true,
-              .signature = "%%o<MenuItem>",
-              .function = Fn(&InstallClone_),
-              .invoke = &Introspection::Invoke<void, Introspection::ObjectOf<&MenuItem::Lookup_>>});
+    WriteMethods(
+        cls, {
+                 VirtualMethod(kDependencyList, kDependencyListEntry, "__DependencyList",
+                               Scope::Public, kListed, Typed<void>, &DependencyList_),
+                 VirtualMethod(kInstallClone, kInstallCloneEntry, "_InstallClone", Scope::Public,
+                               kHidden,
+                               Typed<void, Introspection::ObjectOf<&MenuItem::Lookup_, "MenuItem">>,
+                               &InstallClone_),
+             });
 }
 
 ClassTable* MenuBar::Lookup_() {
-    if (!gMenuBarCtbl)
+    if (!ctbl_)
         ctblinit_();
-    return gMenuBarCtbl;
+    return ctbl_;
 }
 
 void MenuBar::DependencyList_(Object* self) {

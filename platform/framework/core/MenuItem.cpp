@@ -57,9 +57,9 @@ void Enable(Object* self) {
     std::vector<Ref<Object>> children = Children(self);  // a handler may change the list
     if (self->field<bool>(kAutoEnableOffset))
         self->setField<bool>(kEnabledOffset, true);
-    RaiseEvent<void(Object*)>(self, kEnableMenuEvent);
+    RaiseEvent(self, kEnableMenuEvent);
     for (const Ref<Object>& child : children)
-        CallSlot<void(Object*)>(child.get(), 0);
+        CallSlot(child.get(), kEnable);
 }
 
 void Close(Object* self) {
@@ -225,36 +225,7 @@ void ConstructorCopy(Object* self, Object* other) {
 
 void CallAction_(Object* self) {
     Ref<Object> protector(self);
-    CallGuarded([self] { RaiseEvent<void(Object*)>(self, kActionEvent); });
-}
-
-void FillVtable(Function* vtable) {
-    const Function slots[kSlotCount] = {
-        Fn(&Enable),
-        Fn(&Close),
-        Fn(&Item),
-        Fn(&Count),
-        Fn(&Child),
-        Fn(&Append),
-        Fn(&Insert),
-        Fn(&RemoveAt),
-        Fn(&RemoveItem),
-        Fn(&RemoveNamed),
-        Fn(static_cast<Ref<Object> (*)(Object*, String*)>(&Lookup_)),
-        Fn(static_cast<Ref<Object> (*)(Object*, String*, int32_t)>(&Lookup_)),
-        Fn(&MenuItemCtor),
-        Fn(&Constructor),
-        Fn(&PopUp),
-        Fn(&PopUpAt),
-        Fn(&Swap_),
-        Fn(&DisableEntirely_),
-        Fn(&SelfEnable_),
-        Fn(&MenuItemCtorText),
-        Fn(&ConstructorDefault),
-        Fn(&Clone),
-        Fn(&ConstructorCopy),
-    };
-    std::copy_n(slots, kSlotCount, vtable);
+    CallGuarded([self] { RaiseEvent(self, kActionEvent); });
 }
 
 }  // namespace MenuItem

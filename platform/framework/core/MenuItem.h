@@ -5,12 +5,14 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Slot.h"
 #include "platform/runtime/String.h"
 #include "platform/runtime/Variant.h"
 
 // A menu item: a text, a name, an enabled and a checked state, and the items below it (counted
 // references, dropped when the item is destroyed or closed). Events: 0 "Action", 1 "EnableMenu".
 namespace MenuItem {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 
@@ -19,8 +21,8 @@ constexpr int32_t kSlotCount = 23;
 constexpr int32_t kMemberCount = 49;
 constexpr int32_t kPropertyCount = 16;
 constexpr int32_t kEventCount = 2;
-constexpr int32_t kActionEvent = 0;
-constexpr int32_t kEnableMenuEvent = 1;
+constexpr EventSlot<void(Object*)> kActionEvent{0};
+constexpr EventSlot<void(Object*)> kEnableMenuEvent{1};
 
 // Field offsets in the instance data.
 constexpr int32_t kTextOffset = 24;              // String
@@ -37,7 +39,32 @@ constexpr int32_t kAutoEnableOffset = 47;        // Boolean
 void Init_(Object* self);
 void Exit_(Object* self);
 
-// Virtual slots 0-22, in order.
+// Virtual slots 0-22; the functions below fill them in this order. Several share a member name
+// (three "Remove", two "_Lookup", "PopUp", "MenuItem" and three "Constructor").
+constexpr Slot<void(Object*)> kEnable{0};
+constexpr Slot<void(Object*)> kClose{1};
+constexpr Slot<Ref<Object>(Object*, int32_t)> kItem{2};
+constexpr Slot<int32_t(Object*)> kCount{3};
+constexpr Slot<Ref<Object>(Object*, String*)> kChild{4};
+constexpr Slot<void(Object*, Object*)> kAppend{5};
+constexpr Slot<void(Object*, int32_t, Object*)> kInsert{6};
+constexpr Slot<void(Object*, int32_t)> kRemoveAt{7};
+constexpr Slot<void(Object*, Object*)> kRemoveItem{8};
+constexpr Slot<void(Object*, String*)> kRemoveNamed{9};
+constexpr Slot<Ref<Object>(Object*, String*)> kLookup{10};
+constexpr Slot<Ref<Object>(Object*, String*, int32_t)> kLookupIndex{11};
+constexpr Slot<void(Object*)> kMenuItemCtor{12};
+constexpr Slot<void(Object*, String*, const Variant*)> kConstructor{13};
+constexpr Slot<Ref<Object>(Object*)> kPopUp{14};
+constexpr Slot<Ref<Object>(Object*, int32_t, int32_t)> kPopUpAt{15};
+constexpr Slot<void(Object*, String*, Object*)> kSwap{16};
+constexpr Slot<void(Object*)> kDisableEntirely{17};
+constexpr Slot<void(Object*)> kSelfEnable{18};
+constexpr Slot<void(Object*, String*, const Variant*)> kMenuItemCtorText{19};
+constexpr Slot<void(Object*)> kConstructorDefault{20};
+constexpr Slot<Ref<Object>(Object*)> kClone{21};
+constexpr Slot<void(Object*, Object*)> kConstructorCopy{22};
+
 void Enable(Object* self);                                         // 0: raises EnableMenu on all
 void Close(Object* self);                                          // 1: drops every child
 Ref<Object> Item(Object* self, int32_t index);                     // 2
@@ -64,7 +91,4 @@ void ConstructorCopy(Object* self, Object* other);                      // 22 "C
 
 // Raises event 0 "Action" of the item, guarded (what a chosen menu command does).
 void CallAction_(Object* self);
-
-// Writes MenuItem's virtual slots 0-22 into a vtable (shared with subclasses' builders).
-void FillVtable(Function* vtable);
 }  // namespace MenuItem

@@ -36,7 +36,7 @@ void RaiseOpen(Object* app) {
         return;
     state.openRaised = true;
     Ref<Object> protector(app);
-    CallGuarded([app] { CallSlot<void(Object*)>(app, 12); });
+    CallGuarded([app] { CallSlot(app, Application::kCallOpen); });
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void RunFrameworkInitialization_(Function startup) {
         RaiseNilObjectException();
     QtBackend::EnsureApplication();
     FrameworkInitializeClasses();
-    reinterpret_cast<void (*)()>(startup)();
+    CallWord<void()>(startup);
 }
 
 void RuntimeRun_() {
@@ -168,7 +168,7 @@ Ref<Object> CallFunctionWithExceptionHandling_(void* function, void* argument) {
     try {
         if (!function)
             RaiseNilObjectException();
-        reinterpret_cast<void (*)(void*)>(function)(argument);
+        CallAddress<void(void*)>(function, argument);
     } catch (const RaisedException& e) {
         if (RuntimeObjectIsa(e.object(), RuntimeException::Lookup_())) {
             return Ref<Object>(e.object());

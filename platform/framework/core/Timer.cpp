@@ -32,7 +32,7 @@ void Tick(const WeakHandle& weak) {
     if (self->field<int32_t>(Timer::kModeOffset) == Timer::kModeSingle) {
         self->setField<int32_t>(Timer::kModeOffset, Timer::kModeOff);
     }
-    CallGuarded([self] { CallSlot<void(Object*)>(self, 3); });
+    CallGuarded([self] { CallSlot(self, Timer::kCallAction); });
 }
 
 // Brings the Qt timer in line with Mode, Period and Enabled, restarting the countdown.
@@ -86,15 +86,14 @@ void removeActionNotificationReceiver(Object* self, Object* receiver) {
 void CallAction_(Object* self) {
     std::vector<WeakHandle> receivers = PartOf(self)->receivers;  // handlers may change the list
     Ref<Object> protector(self);
-    RaiseEvent<void(Object*)>(self, kActionEvent);
+    RaiseEvent(self, kActionEvent);
     ClassTable* receiverClass = actionNotificationReceiver::Lookup_();
     for (const WeakHandle& weak : receivers) {
         Ref<Object> receiver(static_cast<Object*>(weak.get()));
         if (!receiver)
             continue;
         const InterfaceRecord* record = RuntimeFindInterface(receiver->classTable(), receiverClass);
-        CallInterface<void(Object*, Object*)>(receiver.get(), record,
-                                              actionNotificationReceiver::kPerformAction, self);
+        CallInterface(receiver.get(), record, actionNotificationReceiver::kPerformAction, self);
     }
 }
 

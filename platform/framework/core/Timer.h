@@ -4,13 +4,15 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/Slot.h"
 
 // The framework's timer. Mode 0 is off, 1 fires once (and then returns to 0), 2 repeats every
 // Period milliseconds; Enabled false holds it without changing the mode. Each expiry calls the
-// object's virtual slot 3 (`_CallAction`) on the event loop, guarded, which raises event 0
-// "Action" and then tells every registered actionNotificationReceiver. New timers start with
-// Mode 0, Period 1000 and Enabled true.
+// object's virtual slot kCallAction (`_CallAction`) on the event loop, guarded, which raises event
+// 0 "Action" and then tells every registered actionNotificationReceiver. New timers start with Mode
+// 0, Period 1000 and Enabled true.
 namespace Timer {
+extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
 
@@ -19,7 +21,7 @@ constexpr int32_t kSlotCount = 4;
 constexpr int32_t kMemberCount = 12;
 constexpr int32_t kPropertyCount = 4;
 constexpr int32_t kEventCount = 1;
-constexpr int32_t kActionEvent = 0;
+constexpr EventSlot<void(Object*)> kActionEvent{0};
 
 constexpr int32_t kModeOff = 0;
 constexpr int32_t kModeSingle = 1;
@@ -32,7 +34,12 @@ constexpr int32_t kModeOffset = 28;
 constexpr int32_t kPeriodOffset = 32;
 constexpr int32_t kEnabledOffset = 36;
 
-// Virtual slots.
+// Virtual slots; the functions below fill them in this order.
+constexpr Slot<void(Object*)> kReset{0};
+constexpr Slot<void(Object*, Object*)> kAddActionNotificationReceiver{1};
+constexpr Slot<void(Object*, Object*)> kRemoveActionNotificationReceiver{2};
+constexpr Slot<void(Object*)> kCallAction{3};
+
 void Reset(Object* self);                                               // 0: restarts the countdown
 void addActionNotificationReceiver(Object* self, Object* receiver);     // 1
 void removeActionNotificationReceiver(Object* self, Object* receiver);  // 2

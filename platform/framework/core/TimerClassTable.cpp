@@ -1,47 +1,74 @@
-#include <string_view>
+#include <cstdint>
 
 #include "platform/framework/core/HiddenEntries.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/core/Timer.h"
 #include "platform/runtime/Runtime.h"
 
+ClassTable* Timer::ctbl_ = nullptr;
+
 namespace {
 
-ClassTable* gTimerCtbl = nullptr;
+using ReceiverType =
+    Introspection::ObjectOf<&actionNotificationReceiver::Lookup_, "actionNotificationReceiver">;
 
-using Introspection::Invoke;
-using Introspection::ObjectOf;
+// Entries after the virtual methods' 0-3.
+constexpr int32_t kModeGetEntry = 4;
+constexpr int32_t kModeSetEntry = 5;
+constexpr int32_t kPeriodGetEntry = 6;
+constexpr int32_t kPeriodSetEntry = 7;
+constexpr int32_t kEnabledGetEntry = 8;
+constexpr int32_t kEnabledSetEntry = 9;
+constexpr int32_t kInitEntry = 10;
+constexpr int32_t kExitEntry = 11;
 
+constexpr int32_t kModeProperty = 0;
+constexpr int32_t kPeriodProperty = 1;
+constexpr int32_t kEnabledProperty = 2;
+constexpr int32_t kImpProperty = 3;
+
+constexpr int32_t kActionSourceRecord = 0;
+constexpr int32_t kInterfaceCount = 1;
+
+// `_mImp` is a pointer word, which no field accessor boxes: the Variant holds the pointer.
 Variant GetImp(Function getter, Object* obj, int32_t word) {
-    return Variant(reinterpret_cast<void* (*)(Object*, int32_t)>(getter)(obj, word));
+    return Variant(CallWord<void*(Object*, int32_t)>(getter, obj, word));
 }
 
 void WriteMembers(ClassTable* cls) {
     using namespace Timer;
-    int32_t index = WriteMethodRows(
-        cls, 0,
-        {
-            {"Reset", "%%", Fn(&Reset), &Invoke<void>},
-            {"addActionNotificationReceiver", "%%o<actionNotificationReceiver>",
-             Fn(&addActionNotificationReceiver),
-             &Invoke<void, ObjectOf<&actionNotificationReceiver::Lookup_>>},
-            {"removeActionNotificationReceiver", "%%o<actionNotificationReceiver>",
-             Fn(&removeActionNotificationReceiver),
-             &Invoke<void, ObjectOf<&actionNotificationReceiver::Lookup_>>},
-            {"_CallAction", "%%", Fn(&CallAction_), &Invoke<void>},
-            {"Mode.Get", "%i4%i4", Fn(&Mode::Get), &Invoke<int32_t, int32_t>},
-            {"Mode.Set", "%%i4i4", Fn(&Mode::Set), &Invoke<void, int32_t, int32_t>},
-            {"Period.Get", "%i4%i4", Fn(&Period::Get), &Invoke<int32_t, int32_t>},
-            {"Period.Set", "%%i4i4", Fn(&Period::Set), &Invoke<void, int32_t, int32_t>},
-            {"Enabled.Get", "%b%i4", Fn(&Enabled::Get), &Invoke<bool, int32_t>},
-            {"Enabled.Set", "%%i4b", Fn(&Enabled::Set), &Invoke<void, int32_t, bool>},
-        });
-    WriteRoutineMembers(cls, index, &Init_, &Exit_);
+    constexpr Scope kPublic = Scope::Public;
+    WriteMethods(
+        cls, {
+                 VirtualMethod(kReset, 0, "Reset", kPublic, kListed, Typed<void>, &Reset),
+                 VirtualMethod(kAddActionNotificationReceiver, 1, "addActionNotificationReceiver",
+                               kPublic, kListed, Typed<void, ReceiverType>,
+                               &addActionNotificationReceiver),
+                 VirtualMethod(kRemoveActionNotificationReceiver, 2,
+                               "removeActionNotificationReceiver", kPublic, kListed,
+                               Typed<void, ReceiverType>, &removeActionNotificationReceiver),
+                 VirtualMethod(kCallAction, 3, "_CallAction", kPublic, kListed, Typed<void>,
+                               &CallAction_),
+                 OwnMethod(kModeGetEntry, "Mode.Get", kPublic, kListed, Typed<int32_t, int32_t>,
+                           &Mode::Get),
+                 SetterMethod(kModeSetEntry, "Mode.Set", kPublic, kListed,
+                              Typed<void, int32_t, int32_t>, &Mode::Set),
+                 OwnMethod(kPeriodGetEntry, "Period.Get", kPublic, kListed, Typed<int32_t, int32_t>,
+                           &Period::Get),
+                 SetterMethod(kPeriodSetEntry, "Period.Set", kPublic, kListed,
+                              Typed<void, int32_t, int32_t>, &Period::Set),
+                 OwnMethod(kEnabledGetEntry, "Enabled.Get", kPublic, kListed, Typed<bool, int32_t>,
+                           &Enabled::Get),
+                 SetterMethod(kEnabledSetEntry, "Enabled.Set", kPublic, kListed,
+                              Typed<void, int32_t, bool>, &Enabled::Set),
+                 InitRoutine(kInitEntry, &Init_),
+                 ExitRoutine(kExitEntry, &Exit_),
+             });
 }
 
 void WriteProperties(ClassTable* cls) {
     using namespace Timer;
-    WriteProperty(cls, {.index = 0,
+    WriteProperty(cls, {.index = kModeProperty,
                         .name = "Mode",
                         .flags = kPropertyPublic | kPropertyWritable,
                         .typeCode = "i4",
@@ -49,7 +76,7 @@ void WriteProperties(ClassTable* cls) {
                         .setter = Fn(&Mode::Set),
                         .introspectionGetter = &Int32::Introspection::GetValue,
                         .introspectionSetter = &Int32::Introspection::SetValue});
-    WriteProperty(cls, {.index = 1,
+    WriteProperty(cls, {.index = kPeriodProperty,
                         .name = "Period",
                         .flags = kPropertyPublic | kPropertyWritable,
                         .typeCode = "i4",
@@ -57,7 +84,7 @@ void WriteProperties(ClassTable* cls) {
                         .setter = Fn(&Period::Set),
                         .introspectionGetter = &Int32::Introspection::GetValue,
                         .introspectionSetter = &Int32::Introspection::SetValue});
-    WriteProperty(cls, {.index = 2,
+    WriteProperty(cls, {.index = kEnabledProperty,
                         .name = "Enabled",
                         .flags = kPropertyPublic | kPropertyWritable,
                         .typeCode = "b",
@@ -65,7 +92,7 @@ void WriteProperties(ClassTable* cls) {
                         .setter = Fn(&Enabled::Set),
                         .introspectionGetter = &Boolean::Introspection::GetValue,
                         .introspectionSetter = &Boolean::Introspection::SetValue});
-    WriteProperty(cls, {.index = 3,
+    WriteProperty(cls, {.index = kImpProperty,
                         .name = "_mImp",
                         .flags = 0,
                         .scope = "Private",
@@ -78,25 +105,24 @@ void WriteProperties(ClassTable* cls) {
 }  // namespace
 
 void Timer::ctblinit_() {
-    if (gTimerCtbl)
+    if (ctbl_)
         return;
-    ClassTable* cls = RuntimeNewClass(nullptr, kMemberCount, 1, kEventCount, 0, kPropertyCount, 0);
-    gTimerCtbl = cls;
-    WriteClassHeader(cls, "Timer", 0, kInstanceSize);
+    // A root class: no parent, so its virtual table starts empty.
+    ClassTable* cls =
+        BeginSubclass(ctbl_, nullptr, "Timer", kInstanceSize, kSlotCount,
+                      ClassCounts{kMemberCount, kInterfaceCount, kEventCount, kPropertyCount, 0});
     cls->init = &Init_;
     cls->exit = &Exit_;
-    WriteVtable(cls, {Fn(&Reset), Fn(&addActionNotificationReceiver),
-                      Fn(&removeActionNotificationReceiver), Fn(&CallAction_)});
     WriteMembers(cls);
     WriteEventName(cls, kActionEvent, "Action");
     WriteProperties(cls);
     WriteInterfaceRecord(
-        cls, 0, actionSource::Lookup_(),
+        cls, kActionSourceRecord, actionSource::Lookup_(),
         {Fn(&addActionNotificationReceiver), Fn(&removeActionNotificationReceiver)});
 }
 
 ClassTable* Timer::Lookup_() {
-    if (!gTimerCtbl)
+    if (!ctbl_)
         ctblinit_();
-    return gTimerCtbl;
+    return ctbl_;
 }

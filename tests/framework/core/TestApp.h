@@ -38,8 +38,8 @@ inline ClassTable* TestAppClass() {
         c->slotCount = parent->slotCount;
         for (int32_t i = 0; i < parent->slotCount; ++i)
             c->vtable[i] = parent->vtable[i];
-        WriteEventHandler(c, Application::kOpenEvent, Fn(&TestAppOpen));
-        WriteEventHandler(c, Application::kUnhandledExceptionEvent, Fn(&TestAppUnhandled));
+        WriteEventHandler(c, Application::kOpenEvent, &TestAppOpen);
+        WriteEventHandler(c, Application::kUnhandledExceptionEvent, &TestAppUnhandled);
         return c;
     }();
     return cls;

@@ -32,7 +32,7 @@ class TimerTest : public ::testing::Test {
         gTicks = 0;
         gRaiseInHandler = false;
         timer_ = RuntimeNewObject(Timer::Lookup_());
-        timer_->ownEvents()[Timer::kActionEvent].handler = Fn(&CountTick);
+        timer_->ownEvents()[Timer::kActionEvent.number].handler = Fn(&CountTick);
     }
     void TearDown() override {
         timer_.reset();
