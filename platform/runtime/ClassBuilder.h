@@ -62,19 +62,31 @@ struct MethodSlotRow {
 // own, so a table cannot put a function of another signature in a slot that callers call typed.
 template <class Sig>
 MethodSlotRow VirtualMethod(Slot<Sig> slot, int32_t entry, const char* name, Scope scope,
-                            bool hidden, MemberType type, typename SlotCall<Sig>::Pointer function) {
+                            bool hidden, MemberType type,
+                            typename SlotCall<Sig>::Pointer function) {
     return {slot.number, entry, name, scope, hidden, type.signature, Fn(function), type.invoke};
 }
 
 // A row for a method with no virtual slot: a call goes straight to the function.
 template <class F>
-MethodSlotRow OwnMethod(int32_t entry, const char* name, Scope scope, bool hidden,
-                        MemberType type, F* function) {
+MethodSlotRow OwnMethod(int32_t entry, const char* name, Scope scope, bool hidden, MemberType type,
+                        F* function) {
     return {kNoSlot, entry, name, scope, hidden, type.signature, Fn(function), type.invoke};
 }
 
 // Writes every row; a slot or entry outside the class's tables raises a RuntimeException.
 void WriteMethods(ClassTable* cls, std::initializer_list<MethodSlotRow> rows);
+
+// Puts a function into virtual slot `slot` alone, with no member entry: a class that replaces an
+// inherited method keeps the parent's member entry, which names the method. A slot outside the
+// table raises a RuntimeException.
+void WriteSlot(ClassTable* cls, int32_t slot, Function function);
+
+// The same for a slot constant: the function must have the slot's type.
+template <class Sig>
+void OverrideSlot(ClassTable* cls, Slot<Sig> slot, typename SlotCall<Sig>::Pointer function) {
+    WriteSlot(cls, slot.number, Fn(function));
+}
 
 // What a class passes to RuntimeNewClass besides its parent: the sizes of its tables, its
 // parent's entries included (the fifth argument is 0 for every class).
@@ -109,9 +121,17 @@ void WriteVtable(ClassTable* cls, std::initializer_list<Function> slots);
 void InheritVtable(ClassTable* cls, int32_t slotCount);
 void WriteMember(ClassTable* cls, const MemberRow& row);
 void WriteProperty(ClassTable* cls, const PropertyRow& row);
+// Writes every row, each at its own entry number.
+void WriteProperties(ClassTable* cls, std::initializer_list<PropertyRow> rows);
 void WriteEventName(ClassTable* cls, int32_t index, const char* name);
 void WriteEventNames(ClassTable* cls, int32_t first, std::initializer_list<const char*> names);
 void WriteEventHandler(ClassTable* cls, int32_t index, Function handler);
+// The class's own handler of an event constant: the handler must have the event's type.
+template <class Sig>
+void WriteEventHandler(ClassTable* cls, EventSlot<Sig> event,
+                       typename SlotCall<Sig>::Pointer handler) {
+    WriteEventHandler(cls, event.number, Fn(handler));
+}
 // Class-attribute record `index`; a nil value writes has-value 0.
 void WriteClassAttribute(ClassTable* cls, int32_t index, const char* name, const char* value);
 // Fills interface record `index` of the class: the interface, its slot count and a new function

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Slot.h"
 
 class Object;
 
@@ -16,13 +17,24 @@ extern ClassTable* ctbl_;
 ClassTable* Lookup_();
 void ctblinit_();
 
-constexpr int32_t kSlotClose = 0;
-constexpr int32_t kSlotSetWindow = 1;
-constexpr int32_t kSlotCallOpenEvent = 2;
 constexpr int32_t kSlotCount = 3;
 constexpr int32_t kMemberCount = 4;
 constexpr int32_t kEventCount = 3;
 constexpr int32_t kPropertyCount = 3;
+
+constexpr Slot<void(Object*)> kCloseSlot{0};
+constexpr Slot<void(Object*, Object*)> kSetWindowSlot{1};
+constexpr Slot<void(Object*)> kCallOpenEventSlot{2};
+
+constexpr EventSlot<void(Object*)> kCreatePaneEvent{0};
+constexpr EventSlot<void(Object*)> kOpenEvent{1};
+constexpr EventSlot<void(Object*)> kCloseEvent{2};
+
+// The slots under the names that Window.cpp's calls still use; they go once those calls take the
+// constants above.
+constexpr auto kSlotClose = kCloseSlot;
+constexpr auto kSlotSetWindow = kSetWindowSlot;
+constexpr auto kSlotCallOpenEvent = kCallOpenEventSlot;
 
 // Raises Close (event 2) once and takes the pane off the window.
 void Close(Object* self);
