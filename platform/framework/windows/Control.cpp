@@ -57,6 +57,13 @@ Ref<Object> Window(Object* self) {
     return Ref<Object>(static_cast<Object*>(window));
 }
 
+void MakePane(Object* self, std::unique_ptr<Pane> (*make)(Object* control, Object* window)) {
+    Ref<Object> window = Window(self);
+    if (!window)
+        RaiseNilObjectException();
+    ControlNativeOf(self)->pane = make(self, window.get());
+}
+
 namespace Window_ {
 Ref<Object> Get(Object* self, int32_t) {
     return Control::Window(self);

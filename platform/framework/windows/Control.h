@@ -2,11 +2,15 @@
 
 #include <cstdint>
 
+#include <memory>
+
+#include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Slot.h"
 
 class Object;
+class Pane;
 
 // The root of the framework's controls: a name, an index, and the window that owns it.
 // Events: 0 "CreatePane", 1 "Open", 2 "Close". Virtual slots: 0 Close, 1 _SetWindow,
@@ -51,5 +55,26 @@ Ref<Object> Get(Object* self, int32_t index);
 
 void Init_(Object* self);
 void Exit_(Object* self);
+
+// What a class that derives from Control gives its table besides its rows. Every such class is
+// public (the class attribute "__Scope" "Public"); one that makes a pane of its own handles
+// CreatePane (event 0) with `createPane`.
+struct ControlClass {
+    const char* name;
+    ClassTable* parent;
+    int32_t instanceSize;
+    int32_t slotCount;
+    ClassCounts counts;
+    ObjectRoutine exit;
+    void (*createPane)(Object* self) = nullptr;
+};
+
+// Begins the table of a control class: BeginSubclass, the exit routine, the CreatePane handler and
+// the "__Scope" attribute. Returns the table for the class's rows.
+ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& spec);
+
+// CreatePane's work for a control whose pane `make` builds on the control's window: the pane is
+// the control's from then on. A control without a window raises NilObjectException.
+void MakePane(Object* self, std::unique_ptr<Pane> (*make)(Object* control, Object* window));
 
 }  // namespace Control

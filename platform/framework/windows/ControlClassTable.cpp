@@ -20,21 +20,32 @@ namespace {
 
 using WindowObject = Introspection::ObjectOf<&::Window::Lookup_, "Window">;
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 }  // namespace
+
+ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& spec) {
+    ClassTable* cls = BeginSubclass(global, spec.parent, spec.name, spec.instanceSize,
+                                    spec.slotCount, spec.counts);
+    cls->exit = spec.exit;
+    if (spec.createPane)
+        WriteEventHandler(cls, kCreatePaneEvent, spec.createPane);
+    WriteClassAttribute(cls, 0, "__Scope", "Public");
+    return cls;
+}
 
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls =
-        BeginSubclass(ctbl_, nullptr, "Control", ControlLayout::kControlSize, kSlotCount, kCounts);
+    ClassTable* cls = BeginControlClass(ctbl_, {.name = "Control",
+                                                .parent = nullptr,
+                                                .instanceSize = ControlLayout::kControlSize,
+                                                .slotCount = kSlotCount,
+                                                .counts = {.members = kMemberCount,
+                                                           .interfaces = 0,
+                                                           .events = kEventCount,
+                                                           .properties = kPropertyCount,
+                                                           .classAttributes = 1},
+                                                .exit = &Exit_});
     cls->init = &Init_;
-    cls->exit = &Exit_;
     WriteMethods(
         cls, {
                  VirtualMethod(kCloseSlot, 0, "Close", Scope::Public, kListed, Typed<void>, &Close),
@@ -56,7 +67,6 @@ void ctblinit_() {
                               .getter = Fn(&Window_::Get),
                               .introspectionGetter = &Object::Introspection::GetValue},
                          });
-    WriteClassAttribute(cls, 0, "__Scope", "Public");
 }
 
 }  // namespace Control

@@ -17,10 +17,7 @@ void Exit_(Object* self) {
 }
 
 void Event_CreatePane(Object* self) {
-    Ref<Object> window = Control::Window(self);
-    if (!window)
-        RaiseNilObjectException();
-    ControlNativeOf(self)->pane = NewLabelPane(self, window.get());
+    Control::MakePane(self, &NewLabelPane);
 }
 
 Ref<Object> DependencyList_(Object* self) {

@@ -29,12 +29,6 @@ namespace {
 namespace L = ControlLayout;
 using I4 = int32_t;
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = kInterfaceCount,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 void WriteSlotsAndMembers(ClassTable* cls) {
     constexpr Scope kPublic = Scope::Public;
     WriteMethods(cls, {
@@ -81,15 +75,21 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls =
-        BeginSubclass(ctbl_, RectControl::Lookup_(), "Label", L::kLabelSize, kSlotCount, kCounts);
-    cls->exit = &Exit_;
+    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "Label",
+                                                         .parent = RectControl::Lookup_(),
+                                                         .instanceSize = L::kLabelSize,
+                                                         .slotCount = kSlotCount,
+                                                         .counts = {.members = kMemberCount,
+                                                                    .interfaces = kInterfaceCount,
+                                                                    .events = kEventCount,
+                                                                    .properties = kPropertyCount,
+                                                                    .classAttributes = 1},
+                                                         .exit = &Exit_,
+                                                         .createPane = &Event_CreatePane});
     WriteSlotsAndMembers(cls);
     WriteEventNames(cls, RectControl::kEventCount,
                     {"AcceleratorKey", "MouseDown", "MouseDrag", "MouseUp"});
-    WriteEventHandler(cls, Control::kCreatePaneEvent, &Event_CreatePane);
     WriteOwnProperties(cls);
-    WriteClassAttribute(cls, 0, "__Scope", "Public");
     WriteMouseEventsRecord(cls);
 }
 

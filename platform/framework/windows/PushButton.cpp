@@ -18,10 +18,7 @@ void Exit_(Object* self) {
 }
 
 void Event_CreatePane(Object* self) {
-    Ref<Object> window = Control::Window(self);
-    if (!window)
-        RaiseNilObjectException();
-    ControlNativeOf(self)->pane = NewButtonPane(self, window.get());
+    Control::MakePane(self, &NewButtonPane);
 }
 
 void CallAction_(Object* self) {

@@ -24,12 +24,6 @@ namespace L = ControlLayout;
 using ReceiverObject =
     Introspection::ObjectOf<&actionNotificationReceiver::Lookup_, "actionNotificationReceiver">;
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = kInterfaceCount,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 void WriteSlotsAndMembers(ClassTable* cls) {
     constexpr Scope kPublic = Scope::Public;
     WriteMethods(
@@ -69,15 +63,21 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = BeginSubclass(ctbl_, RectControl::Lookup_(), "PushButton", L::kPushButtonSize,
-                                    kSlotCount, kCounts);
-    cls->exit = &Exit_;
+    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "PushButton",
+                                                         .parent = RectControl::Lookup_(),
+                                                         .instanceSize = L::kPushButtonSize,
+                                                         .slotCount = kSlotCount,
+                                                         .counts = {.members = kMemberCount,
+                                                                    .interfaces = kInterfaceCount,
+                                                                    .events = kEventCount,
+                                                                    .properties = kPropertyCount,
+                                                                    .classAttributes = 1},
+                                                         .exit = &Exit_,
+                                                         .createPane = &Event_CreatePane});
     WriteSlotsAndMembers(cls);
     WriteEventNames(cls, RectControl::kEventCount,
                     {"Action", "MouseDown", "MouseUp", "GotFocus", "LostFocus"});
-    WriteEventHandler(cls, Control::kCreatePaneEvent, &Event_CreatePane);
     WriteOwnProperties(cls);
-    WriteClassAttribute(cls, 0, "__Scope", "Public");
     WriteInterfaceRecord(
         cls, kActionSourceRecord, actionSource::Lookup_(),
         {Fn(&addActionNotificationReceiver), Fn(&removeActionNotificationReceiver)});

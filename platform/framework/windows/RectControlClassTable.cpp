@@ -21,12 +21,6 @@ namespace {
 namespace L = ControlLayout;
 using I4 = int32_t;
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 void WriteSlotsAndMembers(ClassTable* cls) {
     constexpr Scope kPublic = Scope::Public;
     WriteMethods(cls, {
@@ -105,16 +99,22 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = BeginSubclass(ctbl_, Control::Lookup_(), "RectControl", L::kRectControlSize,
-                                    kSlotCount, kCounts);
-    cls->exit = &Exit_;
+    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "RectControl",
+                                                         .parent = Control::Lookup_(),
+                                                         .instanceSize = L::kRectControlSize,
+                                                         .slotCount = kSlotCount,
+                                                         .counts = {.members = kMemberCount,
+                                                                    .interfaces = 0,
+                                                                    .events = kEventCount,
+                                                                    .properties = kPropertyCount,
+                                                                    .classAttributes = 1},
+                                                         .exit = &Exit_});
     WriteSlotsAndMembers(cls);
     WriteEventNames(cls, Control::kEventCount,
                     {"MouseMove", "MouseEnter", "MouseExit", "DropObject", "MouseWheel",
                      "ConstructContextualMenu", "ContextualMenuAction", "DragEnter", "DragExit",
                      "DragOver", "KeyDown", "KeyUp"});
     WriteOwnProperties(cls);
-    WriteClassAttribute(cls, 0, "__Scope", "Public");
 }
 
 }  // namespace RectControl

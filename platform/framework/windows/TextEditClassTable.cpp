@@ -1,5 +1,6 @@
 // TextEdit's class table: RectControl's slots and events unchanged, and the sixteen text
 // properties 19-34 that TextField declares again from its entry 35 on.
+#include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/ControlLayout.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/RectControl.h"
@@ -19,12 +20,6 @@ ClassTable* Lookup_() {
 namespace {
 
 namespace L = ControlLayout;
-
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
 
 PropertyRow TextProperty(int32_t index, TextAccessors accessors) {
     PropertyRow row = StoredProperty(index, "Text", "s", L::kText);
@@ -62,11 +57,17 @@ void WriteSharedProperties(ClassTable* cls, int32_t first, TextAccessors text) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = BeginSubclass(ctbl_, RectControl::Lookup_(), "TextEdit", L::kTextEditSize,
-                                    kSlotCount, kCounts);
-    cls->exit = &Exit_;
+    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "TextEdit",
+                                                         .parent = RectControl::Lookup_(),
+                                                         .instanceSize = L::kTextEditSize,
+                                                         .slotCount = kSlotCount,
+                                                         .counts = {.members = kMemberCount,
+                                                                    .interfaces = 0,
+                                                                    .events = kEventCount,
+                                                                    .properties = kPropertyCount,
+                                                                    .classAttributes = 1},
+                                                         .exit = &Exit_});
     WriteSharedProperties(cls, RectControl::kPropertyCount);
-    WriteClassAttribute(cls, 0, "__Scope", "Public");
 }
 
 }  // namespace TextEdit

@@ -16,10 +16,7 @@ namespace L = ControlLayout;
 void Exit_(Object*) {}
 
 void Event_CreatePane(Object* self) {
-    Ref<Object> window = Control::Window(self);
-    if (!window)
-        RaiseNilObjectException();
-    ControlNativeOf(self)->pane = NewTextFieldPane(self, window.get());
+    Control::MakePane(self, &NewTextFieldPane);
 }
 
 void CallTextChange_(Object* self) {

@@ -22,12 +22,6 @@ namespace {
 
 namespace L = ControlLayout;
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 void WriteOwnProperties(ClassTable* cls) {
     TextEdit::WriteSharedProperties(cls, TextEdit::kPropertyCount,
                                     {.getter = Fn(&Text::Get), .setter = Fn(&Text::Set)});
@@ -53,9 +47,17 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = BeginSubclass(ctbl_, TextEdit::Lookup_(), "TextField", L::kTextEditSize,
-                                    kSlotCount, kCounts);
-    cls->exit = &Exit_;
+    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "TextField",
+                                                         .parent = TextEdit::Lookup_(),
+                                                         .instanceSize = L::kTextEditSize,
+                                                         .slotCount = kSlotCount,
+                                                         .counts = {.members = kMemberCount,
+                                                                    .interfaces = 0,
+                                                                    .events = kEventCount,
+                                                                    .properties = kPropertyCount,
+                                                                    .classAttributes = 1},
+                                                         .exit = &Exit_,
+                                                         .createPane = &Event_CreatePane});
     WriteMethods(cls, {
                           VirtualMethod(kEventCreatePaneSlot, 26, "Event_CreatePane", Scope::Public,
                                         kHidden, Typed<void>, &Event_CreatePane),
@@ -65,9 +67,7 @@ void ctblinit_() {
     WriteEventNames(cls, TextEdit::kEventCount,
                     {"GotFocus", "LostFocus", "MouseDown", "MouseUp", "SelChange", "TextChange",
                      "EnableMenuItems", "ValidationError"});
-    WriteEventHandler(cls, Control::kCreatePaneEvent, &Event_CreatePane);
     WriteOwnProperties(cls);
-    WriteClassAttribute(cls, 0, "__Scope", "Public");
 }
 
 }  // namespace TextField
