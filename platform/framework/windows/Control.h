@@ -64,7 +64,7 @@ struct ControlClass {
     ClassTable* parent;
     int32_t instanceSize;
     int32_t slotCount;
-    ClassCounts counts;
+    ClassCounts counts;  // members, interfaces, events, properties, class attributes
     ObjectRoutine exit;
     void (*createPane)(Object* self) = nullptr;
 };

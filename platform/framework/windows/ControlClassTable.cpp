@@ -35,16 +35,13 @@ ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& spec) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = BeginControlClass(ctbl_, {.name = "Control",
-                                                .parent = nullptr,
-                                                .instanceSize = ControlLayout::kControlSize,
-                                                .slotCount = kSlotCount,
-                                                .counts = {.members = kMemberCount,
-                                                           .interfaces = 0,
-                                                           .events = kEventCount,
-                                                           .properties = kPropertyCount,
-                                                           .classAttributes = 1},
-                                                .exit = &Exit_});
+    ClassTable* cls =
+        BeginControlClass(ctbl_, {.name = "Control",
+                                  .parent = nullptr,
+                                  .instanceSize = ControlLayout::kControlSize,
+                                  .slotCount = kSlotCount,
+                                  .counts = {kMemberCount, 0, kEventCount, kPropertyCount, 1},
+                                  .exit = &Exit_});
     cls->init = &Init_;
     WriteMethods(
         cls, {

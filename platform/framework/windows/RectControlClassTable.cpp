@@ -99,16 +99,13 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "RectControl",
-                                                         .parent = Control::Lookup_(),
-                                                         .instanceSize = L::kRectControlSize,
-                                                         .slotCount = kSlotCount,
-                                                         .counts = {.members = kMemberCount,
-                                                                    .interfaces = 0,
-                                                                    .events = kEventCount,
-                                                                    .properties = kPropertyCount,
-                                                                    .classAttributes = 1},
-                                                         .exit = &Exit_});
+    ClassTable* cls = Control::BeginControlClass(
+        ctbl_, {.name = "RectControl",
+                .parent = Control::Lookup_(),
+                .instanceSize = L::kRectControlSize,
+                .slotCount = kSlotCount,
+                .counts = {kMemberCount, 0, kEventCount, kPropertyCount, 1},
+                .exit = &Exit_});
     WriteSlotsAndMembers(cls);
     WriteEventNames(cls, Control::kEventCount,
                     {"MouseMove", "MouseEnter", "MouseExit", "DropObject", "MouseWheel",

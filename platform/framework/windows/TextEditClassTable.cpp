@@ -57,16 +57,13 @@ void WriteSharedProperties(ClassTable* cls, int32_t first, TextAccessors text) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "TextEdit",
-                                                         .parent = RectControl::Lookup_(),
-                                                         .instanceSize = L::kTextEditSize,
-                                                         .slotCount = kSlotCount,
-                                                         .counts = {.members = kMemberCount,
-                                                                    .interfaces = 0,
-                                                                    .events = kEventCount,
-                                                                    .properties = kPropertyCount,
-                                                                    .classAttributes = 1},
-                                                         .exit = &Exit_});
+    ClassTable* cls = Control::BeginControlClass(
+        ctbl_, {.name = "TextEdit",
+                .parent = RectControl::Lookup_(),
+                .instanceSize = L::kTextEditSize,
+                .slotCount = kSlotCount,
+                .counts = {kMemberCount, 0, kEventCount, kPropertyCount, 1},
+                .exit = &Exit_});
     WriteSharedProperties(cls, RectControl::kPropertyCount);
 }
 

@@ -47,17 +47,14 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "TextField",
-                                                         .parent = TextEdit::Lookup_(),
-                                                         .instanceSize = L::kTextEditSize,
-                                                         .slotCount = kSlotCount,
-                                                         .counts = {.members = kMemberCount,
-                                                                    .interfaces = 0,
-                                                                    .events = kEventCount,
-                                                                    .properties = kPropertyCount,
-                                                                    .classAttributes = 1},
-                                                         .exit = &Exit_,
-                                                         .createPane = &Event_CreatePane});
+    ClassTable* cls = Control::BeginControlClass(
+        ctbl_, {.name = "TextField",
+                .parent = TextEdit::Lookup_(),
+                .instanceSize = L::kTextEditSize,
+                .slotCount = kSlotCount,
+                .counts = {kMemberCount, 0, kEventCount, kPropertyCount, 1},
+                .exit = &Exit_,
+                .createPane = &Event_CreatePane});
     WriteMethods(cls, {
                           VirtualMethod(kEventCreatePaneSlot, 26, "Event_CreatePane", Scope::Public,
                                         kHidden, Typed<void>, &Event_CreatePane),
