@@ -14,8 +14,7 @@ Ref<Object> FetchControl(Object* window, const char* name, const ClassTable* cls
     if (!window)
         RaiseNilObjectException();
     Ref<String> key = String::Make(name);
-    Ref<Object> control =
-        CallSlot<Ref<Object>(Object*, String*)>(window, ::Window::kSlotControlByName, key.get());
+    Ref<Object> control = CallSlot(window, ::Window::kControlByNameSlot, key.get());
     RuntimeCheckCast(control.get(), cls);
     return control;
 }

@@ -88,9 +88,9 @@ void WriteOwnMethods(ClassTable* cls) {
 
 // The class adds no event; it handles Window's 0 "Layout", 1 "CreateControls" and 4 "Open".
 void WriteOwnEvents(ClassTable* cls) {
-    WriteEventHandler(cls, ::Window::kLayout, Fn(&Layout));
-    WriteEventHandler(cls, ::Window::kCreateControls, Fn(&CreateControls));
-    WriteEventHandler(cls, ::Window::kOpen, Fn(&Event_Open));
+    WriteEventHandler(cls, ::Window::kLayoutEvent, &Layout);
+    WriteEventHandler(cls, ::Window::kCreateControlsEvent, &CreateControls);
+    WriteEventHandler(cls, ::Window::kOpenEvent, &Event_Open);
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ Ref<Object> MainWin() {
     Ref<Object> window = GetImplicitWindow_(className.get());
     if (!window) {
         window = RuntimeNewObject(Lookup_());
-        CallSlot<void(Object*)>(window.get(), ::Window::kSlotConstructor);
+        CallSlot(window.get(), ::Window::kConstructorSlot);
     }
     RuntimeCheckCast(window.get(), Lookup_());
     return window;

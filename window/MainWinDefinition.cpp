@@ -54,7 +54,7 @@ Binding Bound(int32_t handlerSlot, const char* signature) {
 struct ControlDefinition {
     const char* name;
     ClassTable* (*createdClass)();
-    int32_t constructorSlot;
+    Slot<void(Object*)> constructorSlot;
     ClassTable* (*castClass)();
     std::array<SetUpCall, 2> callsBeforeBlob;  // in order; unused places are nil
     const DesignBlob& (*blob)();
@@ -74,12 +74,10 @@ void Bind(Object* self, Object* control, const Binding& binding) {
 // values runs no handler of the window.
 void CreateControl(Object* self, const ControlDefinition& definition) {
     {
-        Ref<Object> control = CallSlot<Ref<Object>(Object*, ClassTable*)>(
-            self, ::Window::kSlotNew, definition.createdClass());
-        CallSlot<void(Object*)>(control.get(), definition.constructorSlot);
+        Ref<Object> control = CallSlot(self, ::Window::kNewSlot, definition.createdClass());
+        CallSlot(control.get(), definition.constructorSlot);
         Ref<String> name = String::Make(definition.name);
-        CallSlot<void(Object*, String*, Object*)>(self, ::Window::kSlotAddControl, name.get(),
-                                                  control.get());
+        CallSlot(self, ::Window::kAddControlSlot, name.get(), control.get());
     }
     auto fetch = [&] { return FetchControl(self, definition.name, definition.castClass()); };
     for (SetUpCall call : definition.callsBeforeBlob) {
@@ -108,13 +106,13 @@ void CreateControls(Object* self) {
 void CreateControls0_(Object* self) {
     Ref<Object> protector(self);
     static const Binding kDecrease =
-        Bound<PushButton::kEventAction>(kDecreaseButtonActionSlot, "( PushButton )");
+        Bound<PushButton::kActionEvent.number>(kDecreaseButtonActionSlot, "( PushButton )");
     static const Binding kIncrease =
-        Bound<PushButton::kEventAction>(kIncreaseButtonActionSlot, "( PushButton )");
+        Bound<PushButton::kActionEvent.number>(kIncreaseButtonActionSlot, "( PushButton )");
     static const Binding kTick = Bound<Timer::kActionEvent.number>(kTimer1ActionSlot, "( Timer )");
     static const Binding kTextChange =
-        Bound<TextField::kEventTextChange>(kDelayFieldTextChangeSlot, "( TextField )");
-    constexpr int32_t kVisualConstructor = RectControl::kSlotConstructor;
+        Bound<TextField::kTextChangeEvent.number>(kDelayFieldTextChangeSlot, "( TextField )");
+    constexpr Slot<void(Object*)> kVisualConstructor = RectControl::kConstructorSlot;
     const ControlDefinition controls[] = {
         {"StaticText1",
          &StaticText::Lookup_,
@@ -146,7 +144,7 @@ void CreateControls0_(Object* self) {
          &kIncrease},
         {"Timer1",
          &Timer1::Lookup_,
-         Timer1::kConstructorSlot,
+         Slot<void(Object*)>{Timer1::kConstructorSlot},
          &Timer::Lookup_,
          {},
          &Blobs::Timer1,

@@ -75,10 +75,8 @@ void WriteMember(ClassTable* cls, const MemberRow& row) {
 void WriteMethods(ClassTable* cls, std::initializer_list<MethodSlotRow> rows) {
     static const char* const kScopeNames[] = {"Public", "Private", "Protected"};
     for (const MethodSlotRow& row : rows) {
-        if (row.slot != kNoSlot) {
-            CheckIndex("virtual slot", row.slot, cls->slotCount, cls);
-            cls->vtable[row.slot] = row.function;
-        }
+        if (row.slot != kNoSlot)
+            WriteSlot(cls, row.slot, row.function);
         WriteMember(cls, {.index = row.entry,
                           .name = row.name,
                           .flags = (row.scope == Scope::Public ? kMemberPublic : 0) |
@@ -89,6 +87,16 @@ void WriteMethods(ClassTable* cls, std::initializer_list<MethodSlotRow> rows) {
                           .function = row.function,
                           .invoke = row.invoke});
     }
+}
+
+void WriteSlot(ClassTable* cls, int32_t slot, Function function) {
+    CheckIndex("virtual slot", slot, cls->slotCount, cls);
+    cls->vtable[slot] = function;
+}
+
+void WriteProperties(ClassTable* cls, std::initializer_list<PropertyRow> rows) {
+    for (const PropertyRow& row : rows)
+        WriteProperty(cls, row);
 }
 
 void WriteProperty(ClassTable* cls, const PropertyRow& row) {

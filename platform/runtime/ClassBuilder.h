@@ -87,6 +87,17 @@ MethodSlotRow SetterMethod(int32_t entry, const char* name, Scope scope, bool hi
 // Writes every row; a slot or entry outside the class's tables raises a RuntimeException.
 void WriteMethods(ClassTable* cls, std::initializer_list<MethodSlotRow> rows);
 
+// Puts a function into virtual slot `slot` alone, with no member entry: a class that replaces an
+// inherited method keeps the parent's member entry, which names the method. A slot outside the
+// table raises a RuntimeException.
+void WriteSlot(ClassTable* cls, int32_t slot, Function function);
+
+// The same for a slot constant: the function must have the slot's type.
+template <class Sig>
+void OverrideSlot(ClassTable* cls, Slot<Sig> slot, typename SlotCall<Sig>::Pointer function) {
+    WriteSlot(cls, slot.number, Fn(function));
+}
+
 // What a class passes to RuntimeNewClass besides its parent: the sizes of its tables, its
 // parent's entries included (the fifth argument is 0 for every class).
 struct ClassCounts {
@@ -120,6 +131,8 @@ void WriteVtable(ClassTable* cls, std::initializer_list<Function> slots);
 void InheritVtable(ClassTable* cls, int32_t slotCount);
 void WriteMember(ClassTable* cls, const MemberRow& row);
 void WriteProperty(ClassTable* cls, const PropertyRow& row);
+// Writes every row, each at its own entry number.
+void WriteProperties(ClassTable* cls, std::initializer_list<PropertyRow> rows);
 void WriteEventName(ClassTable* cls, int32_t index, const char* name);
 void WriteEventNames(ClassTable* cls, int32_t first, std::initializer_list<const char*> names);
 void WriteEventHandler(ClassTable* cls, int32_t index, Function handler);
@@ -128,6 +141,7 @@ template <class Sig>
 void WriteEventName(ClassTable* cls, EventSlot<Sig> event, const char* name) {
     WriteEventName(cls, event.number, name);
 }
+// The class's own handler of an event constant: the handler must have the event's type.
 template <class Sig>
 void WriteEventHandler(ClassTable* cls, EventSlot<Sig> event,
                        typename SlotCall<Sig>::Pointer handler) {

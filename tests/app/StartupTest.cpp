@@ -70,9 +70,9 @@ TEST_F(StartupTest, ApplicationThenMenuBarThenRegistrationThenTheWindow) {
             gSteps.push_back(std::string("menu bar made") +
                              (AppRegistered() ? ", app registered" : ""));
         }));
-    static Function layout = MainWin::Lookup_()->events[Window::kLayout].handler;
+    static Function layout = MainWin::Lookup_()->events[Window::kLayoutEvent.number].handler;
     Patch<Function> windowLayout(
-        MainWin::Lookup_()->events[Window::kLayout].handler, Fn(+[](Object* w) {
+        MainWin::Lookup_()->events[Window::kLayoutEvent.number].handler, Fn(+[](Object* w) {
             bool shared = AppMenuBar() && AppMenuBar() == MenuBar1::implicitInstance_;
             gSteps.push_back(std::string("window layout") +
                              (AppRegistered() ? ", app registered" : "") +
@@ -90,7 +90,7 @@ TEST_F(StartupTest, ApplicationThenMenuBarThenRegistrationThenTheWindow) {
     EXPECT_EQ(gSteps.size(), 3u);
     EXPECT_EQ(ObjectArray::Count(WindowSupport::Windows), 1);
     EXPECT_EQ(Window::MenuBar::Get(window.get(), 0).get(), MenuBar1::implicitInstance_);
-    CallSlot<bool(Object*)>(window.get(), Window::kSlotUnifiedClose);
+    CallSlot(window.get(), Window::kUnifiedCloseSlot);
 }
 
 TEST_F(StartupTest, OpeningTheApplicationSetsAutoQuitAndNothingElse) {
@@ -127,12 +127,13 @@ TEST_F(StartupTest, FinalisationReleasesTheMenuBarLast) {
 // is handed off, finalisation runs and the exit status says the run failed.
 TEST_F(StartupTest, AnExceptionOutOfStartUpIsHandedOffAndTheRunFinalises) {
     static Object* raised = nullptr;
-    Patch<Function> layout(MainWin::Lookup_()->events[Window::kLayout].handler, Fn(+[](Object*) {
-                               Ref<Object> exception = RuntimeNewException(
-                                   NilObjectException::Lookup_(), "no menu bar today");
-                               raised = exception.get();
-                               RuntimeRaiseException(exception.get());
-                           }));
+    Patch<Function> layout(
+        MainWin::Lookup_()->events[Window::kLayoutEvent.number].handler, Fn(+[](Object*) {
+            Ref<Object> exception =
+                RuntimeNewException(NilObjectException::Lookup_(), "no menu bar today");
+            raised = exception.get();
+            RuntimeRaiseException(exception.get());
+        }));
     testing::internal::CaptureStderr();
     Main_();
     std::string reported = testing::internal::GetCapturedStderr();
@@ -156,19 +157,19 @@ TEST_F(StartupTest, AClosedWindowEndsTheRunAndEverythingIsGivenBack) {
     static std::vector<std::string> closed;
     closed.clear();
     static WeakHandle timer;
-    Patch<Function> afterOpen(MainWin::Lookup_()->events[Window::kOpen].handler, Fn(+[](Object* w) {
-                                  reinterpret_cast<void (*)(Object*)>(
-                                      MainWin::Lookup_()->vtable[MainWin::kEventOpenSlot])(w);
-                                  Ref<Object> label = MainWin::Controls::StaticText1(w);
-                                  label->ownEvents()[2].handler =
-                                      Fn(+[](Object*) { closed.push_back("StaticText1"); });
-                                  timer = WeakHandle(MainWin::Controls::Timer1(w).get());
-                              }));
+    Patch<Function> afterOpen(
+        MainWin::Lookup_()->events[Window::kOpenEvent.number].handler, Fn(+[](Object* w) {
+            reinterpret_cast<void (*)(Object*)>(
+                MainWin::Lookup_()->vtable[MainWin::kEventOpenSlot])(w);
+            Ref<Object> label = MainWin::Controls::StaticText1(w);
+            label->ownEvents()[2].handler = Fn(+[](Object*) { closed.push_back("StaticText1"); });
+            timer = WeakHandle(MainWin::Controls::Timer1(w).get());
+        }));
     // Main_ runs Startup_ and then the loop; a timer closes the window once it is up.
     QTimer::singleShot(300, [] {
         Ref<String> key = String::Make("MainWin.MainWin");
         if (Ref<Object> window = GetImplicitWindow_(key.get()))
-            CallSlot<void(Object*)>(window.get(), 4);
+            CallSlot(window.get(), Window::kCloseSlot);
     });
     LoopGuard guard;
     Main_();

@@ -6,6 +6,7 @@
 #include "platform/framework/core/FrameworkClasses.h"
 #include "platform/framework/windows/Label.h"
 #include "platform/framework/windows/NativeParts.h"
+#include "platform/framework/windows/RectControl.h"
 #include "platform/framework/windows/Window.h"
 #include "platform/qt/ControlPanes.h"
 #include "tests/support/BlobWriter.h"
@@ -51,7 +52,7 @@ void CreateControls(Object* self) {
     Ref<String> name = String::Make("ShowURLText1");
     {
         Ref<Object> label = Window::New_(self, ShowURLText::Lookup_());
-        CallSlot<void(Object*)>(label.get(), 13);
+        CallSlot(label.get(), RectControl::kConstructorSlot);
         Window::AddControl_(self, name.get(), label.get());
     }
     Ref<Object> label = Label(self);
@@ -82,7 +83,7 @@ Ref<Object> Open(const std::string& address, bool underline) {
     gAddress = address;
     gUnderline = underline;
     Ref<Object> window = RuntimeNewObject(Lookup_());
-    CallSlot<void(Object*)>(window.get(), 45);
+    CallSlot(window.get(), Window::kConstructorSlot);
     return window;
 }
 

@@ -96,10 +96,10 @@ TEST_F(DefinitionTest, EveryTextFitsItsControl) {
 // for it: with the window's own Open taken out, the delay stays 0.
 TEST_F(DefinitionTest, TheInitialTextRunsNoHandler) {
     ClassTable* cls = MainWin::Lookup_();
-    Function open = cls->events[Window::kOpen].handler;
-    cls->events[Window::kOpen].handler = nullptr;
+    Function open = cls->events[Window::kOpenEvent.number].handler;
+    cls->events[Window::kOpenEvent.number].handler = nullptr;
     openWindow();
-    cls->events[Window::kOpen].handler = open;
+    cls->events[Window::kOpenEvent.number].handler = open;
     EXPECT_EQ(fieldText(), "100");
     EXPECT_EQ(delay(), 0);
 }

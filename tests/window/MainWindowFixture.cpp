@@ -27,7 +27,7 @@ void MainWindowTest::openWindow() {
 
 void MainWindowTest::TearDown() {
     if (window)
-        CallSlot<bool(Object*)>(window.get(), Window::kSlotUnifiedClose);
+        CallSlot(window.get(), Window::kUnifiedCloseSlot);
     window.reset();
     ModuleFinalize();
     RuntimeExit();

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Slot.h"
 
 class Object;
 class String;
@@ -18,12 +19,21 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 30;
-constexpr int32_t kMemberCount = 32;
+constexpr int32_t kMemberCount = 32;  // slot k is member entry k + 1; entry 31 has no slot
 constexpr int32_t kEventCount = 19;
 constexpr int32_t kPropertyCount = 33;
-constexpr int32_t kEventMouseDown = 16;
-constexpr int32_t kEventMouseDrag = 17;
-constexpr int32_t kEventMouseUp = 18;
+constexpr int32_t kInterfaceCount = 1;
+constexpr int32_t kMouseEventsRecord = 0;
+
+constexpr Slot<void(Object*)> kEventCreatePaneSlot{25};
+constexpr Slot<void(Object*, String*)> kSetStringSlot{26};
+constexpr Slot<bool(Object*, int32_t, int32_t)> kMouseDownSlot{27};
+constexpr Slot<void(Object*, int32_t, int32_t)> kMouseDragSlot{28};
+constexpr Slot<void(Object*, int32_t, int32_t)> kMouseUpSlot{29};
+
+// The events it raises, of the four it adds.
+constexpr EventSlot<bool(Object*, int32_t, int32_t)> kMouseDownEvent{16};
+constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseUpEvent{18};
 // Codes of the label-attribute setter.
 constexpr int32_t kAttributeBold = 128;
 constexpr int32_t kAttributeItalic = 129;
@@ -63,7 +73,8 @@ void Set(Object* self, int32_t index, uint8_t unit);
 }
 
 void Exit_(Object* self);
-// Fills a class's _MouseEvents interface record with Label's three functions.
-void WriteMouseEventsRecord(ClassTable* cls, int32_t recordIndex);
+// Fills the class's _MouseEvents interface record (kMouseEventsRecord) with Label's three
+// functions; StaticText, which derives from Label, fills its own the same way.
+void WriteMouseEventsRecord(ClassTable* cls);
 
 }  // namespace Label

@@ -84,12 +84,12 @@ void MouseExit(Object* control) {
 bool CloseWindow(Object* window) {
     Ref<Object> protector(window);
     bool closed = false;
-    CallGuarded([&] { closed = CallSlot(window, Window::kUnifiedClose); });
+    CallGuarded([&] { closed = CallSlot(window, Window::kUnifiedCloseSlot); });
     return closed || WindowNativeOf(window)->closed;
 }
 
 void ClickButton(Object* button) {
-    CallSlot(button, PushButton::kCallAction);
+    CallSlot(button, PushButton::kCallActionSlot);
 }
 
 void EditText(Object* field, std::string_view text) {

@@ -57,8 +57,11 @@ void SetSingle(Object* self, int32_t offset, float value) {
 }  // namespace ShownProperty
 
 PropertyRow StoredProperty(int32_t index, const char* name, const char* typeCode, int32_t offset) {
-    PropertyRow row{
-        .index = index, .name = name, .flags = 5, .typeCode = typeCode, .offset = offset};
+    PropertyRow row{.index = index,
+                    .name = name,
+                    .flags = kPropertyPublic | kPropertyWritable,
+                    .typeCode = typeCode,
+                    .offset = offset};
     std::string_view code = typeCode;
     if (code == "b") {
         row.getter = Fn(&Boolean::Get);
@@ -90,6 +93,26 @@ PropertyRow StoredProperty(int32_t index, const char* name, const char* typeCode
                               "\"");
     }
     return row;
+}
+
+PropertyRow WithGetter(PropertyRow row, Function getter) {
+    row.getter = getter;
+    return row;
+}
+
+PropertyRow WithSetter(PropertyRow row, Function setter) {
+    row.setter = setter;
+    return row;
+}
+
+PropertyRow TextUnitProperty(int32_t index, Function setter) {
+    return {.index = index,
+            .name = "TextUnit",
+            .flags = kPropertyPublic | kPropertyWritable,
+            .typeCode = "u1<FontUnits>",
+            .offset = ControlLayout::kTextUnit,
+            .getter = Fn(&ShownProperty::GetUnit),
+            .setter = setter};
 }
 
 namespace ShownProperty {

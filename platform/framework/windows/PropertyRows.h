@@ -24,6 +24,16 @@ void SetSingle(Object* self, int32_t offset, float value);
 // generic getter, the pane-notifying setter above and the type's introspection accessors.
 PropertyRow StoredProperty(int32_t index, const char* name, const char* typeCode, int32_t offset);
 
+// The row with a getter or a setter of the class's own in place of the stored field's, for a
+// property whose value the pane holds or whose change does more than store it. The introspection
+// accessors stay the type's, which go through the table's getter and setter.
+PropertyRow WithGetter(PropertyRow row, Function getter);
+PropertyRow WithSetter(PropertyRow row, Function setter);
+
+// "TextUnit", a FontUnits byte at ControlLayout::kTextUnit that labels, buttons and text fields
+// share; each passes its own setter. Introspection cannot reach a one-byte field.
+PropertyRow TextUnitProperty(int32_t index, Function setter);
+
 namespace ShownProperty {
 // The text unit, a FontUnits value passed as one byte: 0 default, 1 pixel, 2 point, 3 inch,
 // 4 millimetre.

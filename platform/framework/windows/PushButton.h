@@ -17,11 +17,20 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 30;
-constexpr int32_t kMemberCount = 31;
+constexpr int32_t kMemberCount = 31;  // slot k is member entry k + 1
 constexpr int32_t kEventCount = 20;
 constexpr int32_t kPropertyCount = 29;
-constexpr int32_t kEventAction = 15;
-constexpr Slot<void(Object*)> kCallAction{26};
+constexpr int32_t kInterfaceCount = 1;
+constexpr int32_t kActionSourceRecord = 0;
+
+constexpr Slot<void(Object*)> kEventCreatePaneSlot{25};
+constexpr Slot<void(Object*)> kCallActionSlot{26};
+constexpr Slot<void(Object*)> kPushSlot{27};
+constexpr Slot<void(Object*, Object*)> kAddActionNotificationReceiverSlot{28};
+constexpr Slot<void(Object*, Object*)> kRemoveActionNotificationReceiverSlot{29};
+
+// The event it raises, of the five it adds.
+constexpr EventSlot<void(Object*)> kActionEvent{15};
 
 void Event_CreatePane(Object* self);
 // Raises Action (15), then tells every registered action receiver.

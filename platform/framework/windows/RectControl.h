@@ -4,6 +4,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Slot.h"
 
 class Object;
 class String;
@@ -15,16 +16,40 @@ extern ClassTable* ctbl_;
 ClassTable* Lookup_();
 void ctblinit_();
 
-constexpr int32_t kSlotConstructor = 13;
 constexpr int32_t kSlotCount = 25;
-constexpr int32_t kMemberCount = 26;
+constexpr int32_t kMemberCount = 26;  // slot k is member entry k + 1
 constexpr int32_t kEventCount = 15;
 constexpr int32_t kPropertyCount = 19;
-constexpr int32_t kEventMouseMove = 3;
-constexpr int32_t kEventMouseEnter = 4;
-constexpr int32_t kEventMouseExit = 5;
-constexpr int32_t kEventMouseWheel = 7;
-constexpr int32_t kEventKeyDown = 13;
+
+constexpr Slot<void(Object*, Object*, int32_t, int32_t)> kDrawIntoSlot{3};
+constexpr Slot<void(Object*, bool)> kRefreshSlot{4};
+constexpr Slot<void(Object*, int32_t, int32_t, int32_t, int32_t, bool)> kRefreshRectSlot{5};
+constexpr Slot<void(Object*)> kSetFocusSlot{6};
+constexpr Slot<void(Object*)> kAcceptTextDropSlot{7};
+constexpr Slot<void(Object*)> kAcceptPictureDropSlot{8};
+constexpr Slot<void(Object*, String*)> kAcceptFileDropSlot{9};
+constexpr Slot<void(Object*, String*)> kAcceptMacDataDropSlot{10};
+constexpr Slot<void(Object*, String*)> kAcceptRawDataDropSlot{11};
+constexpr Slot<void(Object*, String*, void*)> kAddMenuHandlerSlot{12};
+constexpr Slot<void(Object*)> kConstructorSlot{13};
+constexpr Slot<void(Object*, int32_t, int32_t, int32_t, int32_t)> kMoveSlot{14};
+constexpr Slot<void(Object*)> kMouseEnterSlot{15};
+constexpr Slot<void(Object*)> kMouseExitSlot{16};
+constexpr Slot<void(Object*, int32_t, int32_t)> kMouseMoveSlot{17};
+constexpr Slot<bool(Object*, int32_t, int32_t, int32_t, int32_t)> kMouseWheelSlot{18};
+constexpr Slot<void(Object*, bool)> kInvalidateSlot{19};
+constexpr Slot<void(Object*, int32_t, int32_t, int32_t, int32_t, bool)> kInvalidateRectSlot{20};
+constexpr Slot<bool(Object*, String*)> kKeyDownSlot{21};
+constexpr Slot<Ref<Object>(Object*)> kDependencyListSlot{22};
+constexpr Slot<void(Object*)> kRectControlSlot{23};
+constexpr Slot<Ref<Object>(Object*)> kTrueWindowSlot{24};
+
+// The events it raises, of the twelve it adds.
+constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseMoveEvent{3};
+constexpr EventSlot<void(Object*)> kMouseEnterEvent{4};
+constexpr EventSlot<void(Object*)> kMouseExitEvent{5};
+constexpr EventSlot<bool(Object*, int32_t, int32_t, int32_t, int32_t)> kMouseWheelEvent{7};
+constexpr EventSlot<bool(Object*, String*)> kKeyDownEvent{13};
 
 void DrawInto(Object* self, Object* graphics, int32_t x, int32_t y);
 void Refresh(Object* self, bool eraseBackground);

@@ -18,9 +18,18 @@ constexpr int32_t kSlotCount = 25;
 constexpr int32_t kMemberCount = 26;
 constexpr int32_t kEventCount = 15;
 constexpr int32_t kPropertyCount = 35;
+constexpr int32_t kSharedPropertyCount = 16;
 
 void Exit_(Object* self);
-// Writes the sixteen shared text properties from entry `first` on; TextField uses it too.
-void WriteSharedProperties(ClassTable* cls, int32_t first);
+
+// Accessors of the class's own for the shared "Text" property; nil ones keep the stored field's.
+struct TextAccessors {
+    Function getter = nullptr;
+    Function setter = nullptr;
+};
+
+// Writes the sixteen text properties that every editable text has as entries first to
+// first + 15: TextEdit's own at 19, TextField's again at 35.
+void WriteSharedProperties(ClassTable* cls, int32_t first, TextAccessors text = {});
 
 }  // namespace TextEdit

@@ -6,34 +6,22 @@
 #include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PropertyRows.h"
-#include "platform/framework/windows/TextEdit.h"
 #include "platform/runtime/Runtime.h"
 
 namespace TextField {
 
 namespace L = ControlLayout;
 
-ClassTable* ctbl_ = nullptr;
-
-ClassTable* Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
-}
-
 // TextEdit's exit routine already drops every String field of the text block.
 void Exit_(Object*) {}
 
 void Event_CreatePane(Object* self) {
-    Ref<Object> window = Control::Window(self);
-    if (!window)
-        RaiseNilObjectException();
-    ControlNativeOf(self)->pane = NewTextFieldPane(self, window.get());
+    Control::MakePane(self, &NewTextFieldPane);
 }
 
 void CallTextChange_(Object* self) {
     Ref<Object> protector(self);
-    RaiseEvent<void(Object*)>(self, kEventTextChange);
+    RaiseEvent(self, kTextChangeEvent);
 }
 
 void TextEditedByUser(Object* self, String* text) {
@@ -98,68 +86,5 @@ void Set(Object* self, int32_t, uint8_t unit) {
     ShownProperty::SetUnit(self, L::kTextUnit, unit);
 }
 }  // namespace TextUnit
-
-namespace {
-
-void WriteProperties(ClassTable* cls) {
-    int32_t i = TextEdit::kPropertyCount;
-    TextEdit::WriteSharedProperties(cls, i);
-    // The field declares Text again with its own accessors (entry 9 of the shared rows).
-    cls->properties[i + 9].getter = Fn(&Text::Get);
-    cls->properties[i + 9].setter = Fn(&Text::Set);
-    i += 16;
-    WriteProperty(cls, StoredProperty(i++, "Password", "b", L::kPassword));
-    WriteProperty(cls, StoredProperty(i++, "CueText", "s", L::kCueText));
-    WriteProperty(cls, StoredProperty(i++, "Mask", "s", L::kMask));
-    WriteProperty(cls, StoredProperty(i++, "AcceptTabs", "b", L::kAcceptTabs));
-    WriteProperty(cls, StoredProperty(i++, "HasBackColor", "b", L::kHasBackColor));
-    WriteProperty(cls, StoredProperty(i++, "TextSize", "f4", L::kTextSize));
-    WriteProperty(cls, {.index = i++,
-                        .name = "TextUnit",
-                        .flags = 5,
-                        .typeCode = "u1<FontUnits>",
-                        .offset = L::kTextUnit,
-                        .getter = Fn(&ShownProperty::GetUnit),
-                        .setter = Fn(&TextUnit::Set)});
-    PropertyRow selStart = StoredProperty(i++, "SelStart", "i4", L::kSelStart);
-    selStart.getter = Fn(&SelStart::Get);
-    selStart.setter = Fn(&SelStart::Set);
-    WriteProperty(cls, selStart);
-    WriteProperty(cls, StoredProperty(i++, "SelLength", "i4", L::kSelLength));
-}
-
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
-    ClassTable* parent = TextEdit::Lookup_();
-    ctbl_ = RuntimeNewClass(parent, kMemberCount, 0, kEventCount, 0, kPropertyCount, 1);
-    ClassTable* cls = ctbl_;
-    WriteClassHeader(cls, "TextField", 0, L::kTextEditSize);
-    cls->exit = &Exit_;
-    InheritVtable(cls, kSlotCount);
-    cls->vtable[25] = Fn(&Event_CreatePane);
-    cls->vtable[26] = Fn(&CallTextChange_);
-    using Introspection::Invoke;
-    WriteMember(cls, {.index = 26,
-                      .name = "Event_CreatePane",
-                      .flags = 1,
-                      .hidden = true,
-                      .function = Fn(&Event_CreatePane),
-                      .invoke = &Invoke<void>});
-    WriteMember(cls, {.index = 27,
-                      .name = "_CallTextChange",
-                      .flags = 1,
-                      .hidden = true,
-                      .function = Fn(&CallTextChange_),
-                      .invoke = &Invoke<void>});
-    WriteEventNames(cls, 15,
-                    {"GotFocus", "LostFocus", "MouseDown", "MouseUp", "SelChange", "TextChange",
-                     "EnableMenuItems", "ValidationError"});
-    WriteEventHandler(cls, 0, Fn(&Event_CreatePane));
-    WriteProperties(cls);
-    WriteClassAttribute(cls, 0, "__Scope", "Public");
-}
 
 }  // namespace TextField

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Slot.h"
 
 class Object;
 class String;
@@ -22,10 +23,15 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 27;
-constexpr int32_t kMemberCount = 28;
+constexpr int32_t kMemberCount = 28;  // slot k is member entry k + 1
 constexpr int32_t kEventCount = 23;
 constexpr int32_t kPropertyCount = 60;
-constexpr int32_t kEventTextChange = 20;
+
+constexpr Slot<void(Object*)> kEventCreatePaneSlot{25};
+constexpr Slot<void(Object*)> kCallTextChangeSlot{26};
+
+// The event it raises, of the eight it adds.
+constexpr EventSlot<void(Object*)> kTextChangeEvent{20};
 
 void Event_CreatePane(Object* self);
 void CallTextChange_(Object* self);

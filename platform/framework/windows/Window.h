@@ -20,39 +20,110 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 51;
-constexpr int32_t kMemberCount = 130;
+constexpr int32_t kMemberCount = 130;  // slot k is member entry k; 51-129 are reserved
 constexpr int32_t kEventCount = 33;
-constexpr int32_t kPropertyCount = 49;
+constexpr int32_t kPropertyCount = 49;  // 0-24 its own, 25-48 reserved
 
-constexpr int32_t kSlotAddControl = 18;
-constexpr int32_t kSlotNew = 22;
-constexpr int32_t kSlotUnifiedClose = 33;
-constexpr Slot<bool(Object*)> kUnifiedClose{kSlotUnifiedClose};
-constexpr int32_t kSlotConstructor = 45;
-constexpr int32_t kSlotControlByName = 49;
+// The virtual slots, each the function of the same name below.
+constexpr Slot<void(Object*)> kShowSlot{0};
+constexpr Slot<void(Object*, Object*)> kShowWithinSlot{1};
+constexpr Slot<void(Object*, Object*)> kShowModalWithinSlot{2};
+constexpr Slot<void(Object*)> kHideSlot{3};
+constexpr Slot<void(Object*)> kCloseSlot{4};
+constexpr Slot<void(Object*)> kRefreshSlot{5};
+constexpr Slot<void(Object*, int32_t, int32_t, int32_t, int32_t)> kRefreshRectSlot{6};
+constexpr Slot<void(Object*)> kShowModalSlot{7};
+constexpr Slot<void(Object*)> kAcceptTextDropSlot{8};
+constexpr Slot<void(Object*)> kAcceptPictureDropSlot{9};
+constexpr Slot<void(Object*, String*)> kAcceptFileDropSlot{10};
+constexpr Slot<void(Object*, String*)> kAcceptMacDataDropSlot{11};
+constexpr Slot<void(Object*, String*)> kAcceptRawDataDropSlot{12};
+constexpr Slot<Ref<Object>(Object*, int32_t)> kControlSlot{13};
+constexpr Slot<void(Object*)> kSetFocusSlot{14};
+constexpr Slot<void(Object*, Object*, int32_t, int32_t)> kDrawIntoSlot{15};
+constexpr Slot<void(Object*, Object*)> kDrawBackgroundSlot{16};
+constexpr Slot<void(Object*)> kUpdateNowSlot{17};
+constexpr Slot<void(Object*, String*, Object*)> kAddControlSlot{18};
+constexpr Slot<void(Object*, String*, void*)> kAddMenuHandlerSlot{19};
+constexpr Slot<void(Object*)> kWindowSlot{20};
+constexpr Slot<Ref<Object>(Object*)> kOperatorConvertSlot{21};
+constexpr Slot<Ref<Object>(Object*, ClassTable*)> kNewSlot{22};
+constexpr Slot<void(Object*, int32_t, int32_t, int32_t, int32_t)> kMoveSlot{23};
+constexpr Slot<void(Object*)> kMaximizeSlot{24};
+constexpr Slot<void(Object*)> kMinimizeSlot{25};
+constexpr Slot<void(Object*)> kRestoreSlot{26};
+constexpr Slot<void(Object*)> kUpdateSlot{27};
+constexpr Slot<void(Object*)> kCallMovedSlot{28};
+constexpr Slot<void(Object*)> kEnableMenuItemsSlot{29};
+constexpr Slot<void(Object*)> kCallActivatedSlot{30};
+constexpr Slot<void(Object*)> kCallDeactivatedSlot{31};
+constexpr Slot<bool(Object*, String*)> kHandleMenuCommandSlot{32};
+constexpr Slot<bool(Object*)> kUnifiedCloseSlot{33};
+constexpr Slot<bool(Object*, int32_t, int32_t)> kCallMouseDownSlot{34};
+constexpr Slot<void(Object*)> kCallResizedSlot{35};
+constexpr Slot<void(Object*)> kCallResizingSlot{36};
+constexpr Slot<void(Object*, Object*)> kRemoveControlSlot{37};
+constexpr Slot<void(Object*)> kMouseEnterSlot{38};
+constexpr Slot<void(Object*)> kMouseExitSlot{39};
+constexpr Slot<void(Object*, int32_t, int32_t)> kMouseMoveSlot{40};
+constexpr Slot<void(Object*, Object*)> kPaintSlot{41};
+constexpr Slot<bool(Object*, int32_t, int32_t, int32_t, int32_t)> kMouseWheelSlot{42};
+constexpr Slot<bool(Object*, String*)> kKeyDownSlot{43};
+constexpr Slot<Ref<Object>(Object*)> kDependencyListSlot{44};
+constexpr Slot<void(Object*)> kConstructorSlot{45};
+constexpr Slot<Ref<Object>(Object*)> kTrueWindowSlot{46};
+constexpr Slot<void(Object*)> kFocusNextSlot{47};
+constexpr Slot<void(Object*)> kFocusPreviousSlot{48};
+constexpr Slot<Ref<Object>(Object*, String*)> kControlByNameSlot{49};
+constexpr Slot<Ref<Object>(Object*, String*, int32_t)> kControlByNameIndexSlot{50};
 
+// The events the framework raises, of the 33 named in the table.
+constexpr EventSlot<void(Object*)> kLayoutEvent{0};
+constexpr EventSlot<void(Object*)> kCreateControlsEvent{1};
+constexpr EventSlot<void(Object*)> kOpenEvent{4};
+constexpr EventSlot<void(Object*)> kCloseEvent{5};
+constexpr EventSlot<bool(Object*)> kCancelCloseEvent{6};
+constexpr EventSlot<bool(Object*, String*)> kKeyDownEvent{7};
+constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseMoveEvent{9};
+constexpr EventSlot<void(Object*)> kMouseEnterEvent{10};
+constexpr EventSlot<void(Object*)> kMouseExitEvent{11};
+constexpr EventSlot<void(Object*, Object*)> kPaintEvent{12};
+constexpr EventSlot<bool(Object*, int32_t, int32_t)> kMouseDownEvent{13};
+constexpr EventSlot<void(Object*)> kEnableMenuItemsEvent{16};
+constexpr EventSlot<void(Object*)> kResizedEvent{17};
+constexpr EventSlot<void(Object*)> kResizingEvent{18};
+constexpr EventSlot<void(Object*)> kMovedEvent{19};
+constexpr EventSlot<void(Object*)> kActivateEvent{21};
+constexpr EventSlot<void(Object*)> kDeactivateEvent{22};
+constexpr EventSlot<void(Object*)> kMinimizeEvent{23};
+constexpr EventSlot<void(Object*)> kMaximizeEvent{24};
+constexpr EventSlot<void(Object*)> kRestoreEvent{25};
+constexpr EventSlot<bool(Object*, int32_t, int32_t, int32_t, int32_t)> kMouseWheelEvent{26};
+
+// The same event numbers as plain ints, for the raises in Window.cpp that still pass a number and
+// restate the signature; they go once those calls take the constants above.
 enum Event : int32_t {
-    kLayout = 0,
-    kCreateControls = 1,
-    kOpen = 4,
-    kClose = 5,
-    kCancelClose = 6,
-    kKeyDown = 7,
-    kMouseMove = 9,
-    kMouseEnter = 10,
-    kMouseExit = 11,
-    kPaint = 12,
-    kMouseDown = 13,
-    kEnableMenuItems = 16,
-    kResized = 17,
-    kResizing = 18,
-    kMoved = 19,
-    kActivate = 21,
-    kDeactivate = 22,
-    kMinimize = 23,
-    kMaximize = 24,
-    kRestore = 25,
-    kMouseWheel = 26,
+    kLayout = kLayoutEvent.number,
+    kCreateControls = kCreateControlsEvent.number,
+    kOpen = kOpenEvent.number,
+    kClose = kCloseEvent.number,
+    kCancelClose = kCancelCloseEvent.number,
+    kKeyDown = kKeyDownEvent.number,
+    kMouseMove = kMouseMoveEvent.number,
+    kMouseEnter = kMouseEnterEvent.number,
+    kMouseExit = kMouseExitEvent.number,
+    kPaint = kPaintEvent.number,
+    kMouseDown = kMouseDownEvent.number,
+    kEnableMenuItems = kEnableMenuItemsEvent.number,
+    kResized = kResizedEvent.number,
+    kResizing = kResizingEvent.number,
+    kMoved = kMovedEvent.number,
+    kActivate = kActivateEvent.number,
+    kDeactivate = kDeactivateEvent.number,
+    kMinimize = kMinimizeEvent.number,
+    kMaximize = kMaximizeEvent.number,
+    kRestore = kRestoreEvent.number,
+    kMouseWheel = kMouseWheelEvent.number,
 };
 
 void Show(Object* self);

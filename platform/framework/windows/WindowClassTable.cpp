@@ -1,5 +1,6 @@
-// Window's class table: 51 virtual slots (each also a member entry), events 0-32, and the 49
-// properties among which every name of a window's design-time blob.
+// Window's class table: 51 virtual slots, slot k written together with member entry k, the
+// reserved members after them, events 0-32, and the 25 properties among which every name of a
+// window's design-time blob, with the reserved ones after them.
 #include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/HiddenEntries.h"
 #include "platform/framework/windows/PropertyRows.h"
@@ -19,135 +20,151 @@ ClassTable* Lookup_() {
 namespace {
 
 namespace W = WindowLayout;
-using Introspection::Invoke;
-using Introspection::ObjectOf;
 using I4 = int32_t;
+using WindowObject = Introspection::ObjectOf<&Lookup_, "Window">;
 
-struct SlotRow {
-    const char* name;
-    const char* signature;
-    Function function;
-    InvokeThunk invoke;
-    bool hidden;
-};
-
-// In slot order; slot k is also member entry k.
-const SlotRow kSlots[kSlotCount] = {
-    {"Show", "%%", Fn(&Show), &Invoke<void>, false},
-    {"ShowWithin", "%%o<Window>", Fn(&ShowWithin), &Invoke<void, ObjectOf<Lookup_>>, false},
-    {"ShowModalWithin", "%%o<Window>", Fn(&ShowModalWithin), &Invoke<void, ObjectOf<Lookup_>>,
-     false},
-    {"Hide", "%%", Fn(&Hide), &Invoke<void>, false},
-    {"Close", "%%", Fn(&Close), &Invoke<void>, false},
-    {"Refresh", "%%", Fn(&Refresh), &Invoke<void>, false},
-    {"RefreshRect", "%%i4i4i4i4", Fn(&RefreshRect), &Invoke<void, I4, I4, I4, I4>, false},
-    {"ShowModal", "%%", Fn(&ShowModal), &Invoke<void>, false},
-    {"AcceptTextDrop", "%%", Fn(&AcceptTextDrop), &Invoke<void>, false},
-    {"AcceptPictureDrop", "%%", Fn(&AcceptPictureDrop), &Invoke<void>, false},
-    {"AcceptFileDrop", "%%s", Fn(&AcceptFileDrop), &Invoke<void, String*>, false},
-    {"AcceptMacDataDrop", "%%s", Fn(&AcceptMacDataDrop), &Invoke<void, String*>, false},
-    {"AcceptRawDataDrop", "%%s", Fn(&AcceptRawDataDrop), &Invoke<void, String*>, false},
-    {"Control", "%o<Control>%i4", Fn(&Control), nullptr, false},
-    {"SetFocus", "%%", Fn(&SetFocus), &Invoke<void>, false},
-    {"DrawInto", "%%o<Graphics>i4i4", Fn(&DrawInto), nullptr, false},
-    {"_DrawBackground", "%%o<Graphics>", Fn(&DrawBackground_), nullptr, true},
-    {"UpdateNow", "%%", Fn(&UpdateNow), &Invoke<void>, false},
-    {"_AddControl", "%%so<Object>", Fn(&AddControl_), nullptr, true},
-    {"_AddMenuHandler", "%%sp", Fn(&AddMenuHandler_), &Invoke<void, String*, void*>, true},
-    {"Window", "%%", Fn(&Window), &Invoke<void>, true},
-    {"Operator_Convert", "%o<Window>%", Fn(&Operator_Convert), &Invoke<ObjectOf<Lookup_>>, true},
-    {"__New", "%o<Object>%p", Fn(&New_), nullptr, true},
-    {"_Move", "%%i4i4i4i4", Fn(&Move_), &Invoke<void, I4, I4, I4, I4>, true},
-    {"Maximize", "%%", Fn(&Maximize), &Invoke<void>, false},
-    {"Minimize", "%%", Fn(&Minimize), &Invoke<void>, false},
-    {"Restore", "%%", Fn(&Restore), &Invoke<void>, false},
-    {"_Update", "%%", Fn(&Update_), &Invoke<void>, true},
-    {"_CallMoved", "%%", Fn(&CallMoved_), &Invoke<void>, true},
-    {"_EnableMenuItems", "%%", Fn(&EnableMenuItems_), &Invoke<void>, true},
-    {"_CallActivated", "%%", Fn(&CallActivated_), &Invoke<void>, true},
-    {"_CallDeactivated", "%%", Fn(&CallDeactivated_), &Invoke<void>, true},
-    {"_HandleMenuCommand", "%b%s", Fn(&HandleMenuCommand_), &Invoke<bool, String*>, true},
-    {"_UnifiedClose", "%b%", Fn(&UnifiedClose_), &Invoke<bool>, true},
-    {"_CallMouseDown", "%b%i4i4", Fn(&CallMouseDown_), &Invoke<bool, I4, I4>, true},
-    {"_CallResized", "%%", Fn(&CallResized_), &Invoke<void>, true},
-    {"_CallResizing", "%%", Fn(&CallResizing_), &Invoke<void>, true},
-    {"_RemoveControl", "%%o<Object>", Fn(&RemoveControl_), nullptr, true},
-    {"_MouseEnter", "%%", Fn(&MouseEnter_), &Invoke<void>, true},
-    {"_MouseExit", "%%", Fn(&MouseExit_), &Invoke<void>, true},
-    {"_MouseMove", "%%i4i4", Fn(&MouseMove_), &Invoke<void, I4, I4>, true},
-    {"_Paint", "%%o<Graphics>", Fn(&Paint_), nullptr, true},
-    {"_MouseWheel", "%b%i4i4i4i4", Fn(&MouseWheel_), &Invoke<bool, I4, I4, I4, I4>, true},
-    {"_KeyDown", "%b%s", Fn(&KeyDown_), &Invoke<bool, String*>, true},
-    {"__DependencyList", "%o<Object>%", Fn(&DependencyList_), nullptr, true},
-    {"Constructor", "%%", Fn(&Constructor), &Invoke<void>, false},
-    {"TrueWindow", "%o<Window>%", Fn(&TrueWindow), &Invoke<ObjectOf<Lookup_>>, false},
-    {"FocusNext", "%%", Fn(&FocusNext), &Invoke<void>, false},
-    {"FocusPrevious", "%%", Fn(&FocusPrevious), &Invoke<void>, false},
-    {"_ControlByName", "%o<Control>%s", Fn(&ControlByName_), nullptr, true},
-    {"_ControlByNameIndex", "%o<Control>%si4", Fn(&ControlByNameIndex_), nullptr, true},
-};
+constexpr ClassCounts kCounts{.members = kMemberCount,
+                              .interfaces = 0,
+                              .events = kEventCount,
+                              .properties = kPropertyCount,
+                              .classAttributes = 1};
+constexpr int32_t kOwnPropertyCount = 25;
 
 void WriteSlotsAndMembers(ClassTable* cls) {
-    cls->vtable = RuntimeNewVtable(kSlotCount);
-    cls->slotCount = kSlotCount;
-    for (int32_t i = 0; i < kSlotCount; ++i) {
-        const SlotRow& row = kSlots[i];
-        cls->vtable[i] = row.function;
-        WriteMember(cls, {.index = i,
-                          .name = row.name,
-                          .flags = 1,
-                          .hidden = row.hidden,
-                          .signature = row.signature,
-                          .function = row.function,
-                          .invoke = row.invoke});
-    }
+    constexpr Scope kPublic = Scope::Public;
+    WriteMethods(
+        cls,
+        {
+            VirtualMethod(kShowSlot, 0, "Show", kPublic, kListed, Typed<void>, &Show),
+            VirtualMethod(kShowWithinSlot, 1, "ShowWithin", kPublic, kListed,
+                          Typed<void, WindowObject>, &ShowWithin),
+            VirtualMethod(kShowModalWithinSlot, 2, "ShowModalWithin", kPublic, kListed,
+                          Typed<void, WindowObject>, &ShowModalWithin),
+            VirtualMethod(kHideSlot, 3, "Hide", kPublic, kListed, Typed<void>, &Hide),
+            VirtualMethod(kCloseSlot, 4, "Close", kPublic, kListed, Typed<void>, &Close),
+            VirtualMethod(kRefreshSlot, 5, "Refresh", kPublic, kListed, Typed<void>, &Refresh),
+            VirtualMethod(kRefreshRectSlot, 6, "RefreshRect", kPublic, kListed,
+                          Typed<void, I4, I4, I4, I4>, &RefreshRect),
+            VirtualMethod(kShowModalSlot, 7, "ShowModal", kPublic, kListed, Typed<void>,
+                          &ShowModal),
+            VirtualMethod(kAcceptTextDropSlot, 8, "AcceptTextDrop", kPublic, kListed, Typed<void>,
+                          &AcceptTextDrop),
+            VirtualMethod(kAcceptPictureDropSlot, 9, "AcceptPictureDrop", kPublic, kListed,
+                          Typed<void>, &AcceptPictureDrop),
+            VirtualMethod(kAcceptFileDropSlot, 10, "AcceptFileDrop", kPublic, kListed,
+                          Typed<void, String*>, &AcceptFileDrop),
+            VirtualMethod(kAcceptMacDataDropSlot, 11, "AcceptMacDataDrop", kPublic, kListed,
+                          Typed<void, String*>, &AcceptMacDataDrop),
+            VirtualMethod(kAcceptRawDataDropSlot, 12, "AcceptRawDataDrop", kPublic, kListed,
+                          Typed<void, String*>, &AcceptRawDataDrop),
+            VirtualMethod(kControlSlot, 13, "Control", kPublic, kListed, Untyped("%o<Control>%i4"),
+                          &Control),
+            VirtualMethod(kSetFocusSlot, 14, "SetFocus", kPublic, kListed, Typed<void>, &SetFocus),
+            VirtualMethod(kDrawIntoSlot, 15, "DrawInto", kPublic, kListed,
+                          Untyped("%%o<Graphics>i4i4"), &DrawInto),
+            VirtualMethod(kDrawBackgroundSlot, 16, "_DrawBackground", kPublic, kHidden,
+                          Untyped("%%o<Graphics>"), &DrawBackground_),
+            VirtualMethod(kUpdateNowSlot, 17, "UpdateNow", kPublic, kListed, Typed<void>,
+                          &UpdateNow),
+            VirtualMethod(kAddControlSlot, 18, "_AddControl", kPublic, kHidden,
+                          Untyped("%%so<Object>"), &AddControl_),
+            VirtualMethod(kAddMenuHandlerSlot, 19, "_AddMenuHandler", kPublic, kHidden,
+                          Typed<void, String*, void*>, &AddMenuHandler_),
+            VirtualMethod(kWindowSlot, 20, "Window", kPublic, kHidden, Typed<void>, &Window),
+            VirtualMethod(kOperatorConvertSlot, 21, "Operator_Convert", kPublic, kHidden,
+                          Typed<WindowObject>, &Operator_Convert),
+            VirtualMethod(kNewSlot, 22, "__New", kPublic, kHidden, Untyped("%o<Object>%p"), &New_),
+            VirtualMethod(kMoveSlot, 23, "_Move", kPublic, kHidden, Typed<void, I4, I4, I4, I4>,
+                          &Move_),
+            VirtualMethod(kMaximizeSlot, 24, "Maximize", kPublic, kListed, Typed<void>, &Maximize),
+            VirtualMethod(kMinimizeSlot, 25, "Minimize", kPublic, kListed, Typed<void>, &Minimize),
+            VirtualMethod(kRestoreSlot, 26, "Restore", kPublic, kListed, Typed<void>, &Restore),
+            VirtualMethod(kUpdateSlot, 27, "_Update", kPublic, kHidden, Typed<void>, &Update_),
+            VirtualMethod(kCallMovedSlot, 28, "_CallMoved", kPublic, kHidden, Typed<void>,
+                          &CallMoved_),
+            VirtualMethod(kEnableMenuItemsSlot, 29, "_EnableMenuItems", kPublic, kHidden,
+                          Typed<void>, &EnableMenuItems_),
+            VirtualMethod(kCallActivatedSlot, 30, "_CallActivated", kPublic, kHidden, Typed<void>,
+                          &CallActivated_),
+            VirtualMethod(kCallDeactivatedSlot, 31, "_CallDeactivated", kPublic, kHidden,
+                          Typed<void>, &CallDeactivated_),
+            VirtualMethod(kHandleMenuCommandSlot, 32, "_HandleMenuCommand", kPublic, kHidden,
+                          Typed<bool, String*>, &HandleMenuCommand_),
+            VirtualMethod(kUnifiedCloseSlot, 33, "_UnifiedClose", kPublic, kHidden, Typed<bool>,
+                          &UnifiedClose_),
+            VirtualMethod(kCallMouseDownSlot, 34, "_CallMouseDown", kPublic, kHidden,
+                          Typed<bool, I4, I4>, &CallMouseDown_),
+            VirtualMethod(kCallResizedSlot, 35, "_CallResized", kPublic, kHidden, Typed<void>,
+                          &CallResized_),
+            VirtualMethod(kCallResizingSlot, 36, "_CallResizing", kPublic, kHidden, Typed<void>,
+                          &CallResizing_),
+            VirtualMethod(kRemoveControlSlot, 37, "_RemoveControl", kPublic, kHidden,
+                          Untyped("%%o<Object>"), &RemoveControl_),
+            VirtualMethod(kMouseEnterSlot, 38, "_MouseEnter", kPublic, kHidden, Typed<void>,
+                          &MouseEnter_),
+            VirtualMethod(kMouseExitSlot, 39, "_MouseExit", kPublic, kHidden, Typed<void>,
+                          &MouseExit_),
+            VirtualMethod(kMouseMoveSlot, 40, "_MouseMove", kPublic, kHidden, Typed<void, I4, I4>,
+                          &MouseMove_),
+            VirtualMethod(kPaintSlot, 41, "_Paint", kPublic, kHidden, Untyped("%%o<Graphics>"),
+                          &Paint_),
+            VirtualMethod(kMouseWheelSlot, 42, "_MouseWheel", kPublic, kHidden,
+                          Typed<bool, I4, I4, I4, I4>, &MouseWheel_),
+            VirtualMethod(kKeyDownSlot, 43, "_KeyDown", kPublic, kHidden, Typed<bool, String*>,
+                          &KeyDown_),
+            VirtualMethod(kDependencyListSlot, 44, "__DependencyList", kPublic, kHidden,
+                          Untyped("%o<Object>%"), &DependencyList_),
+            VirtualMethod(kConstructorSlot, 45, "Constructor", kPublic, kListed, Typed<void>,
+                          &Constructor),
+            VirtualMethod(kTrueWindowSlot, 46, "TrueWindow", kPublic, kListed, Typed<WindowObject>,
+                          &TrueWindow),
+            VirtualMethod(kFocusNextSlot, 47, "FocusNext", kPublic, kListed, Typed<void>,
+                          &FocusNext),
+            VirtualMethod(kFocusPreviousSlot, 48, "FocusPrevious", kPublic, kListed, Typed<void>,
+                          &FocusPrevious),
+            VirtualMethod(kControlByNameSlot, 49, "_ControlByName", kPublic, kHidden,
+                          Untyped("%o<Control>%s"), &ControlByName_),
+            VirtualMethod(kControlByNameIndexSlot, 50, "_ControlByNameIndex", kPublic, kHidden,
+                          Untyped("%o<Control>%si4"), &ControlByNameIndex_),
+        });
     WriteHiddenMembers(cls, kSlotCount);
 }
 
-void WriteProperties(ClassTable* cls) {
-    const struct {
-        const char* name;
-        const char* code;
-        int32_t offset;
-    } stored[] = {
-        {"Placement", "i4", W::kPlacement},
-        {"Width", "i4", W::kWidth},
-        {"Height", "i4", W::kHeight},
-        {"MinWidth", "i4", W::kMinWidth},
-        {"MinHeight", "i4", W::kMinHeight},
-        {"MaxWidth", "i4", W::kMaxWidth},
-        {"MaxHeight", "i4", W::kMaxHeight},
-        {"Frame", "i4", W::kFrame},
-        {"Composite", "b", W::kComposite},
-        {"HasBackColor", "b", W::kHasBackColor},
-        {"BackColor", "c", W::kBackColor},
-        {"Title", "s", W::kTitle},
-        {"Visible", "b", W::kVisible},
-        {"FullScreen", "b", W::kFullScreen},
-        {"MenuBarVisible", "b", W::kMenuBarVisible},
-        {"CloseButton", "b", W::kCloseButton},
-        {"Resizeable", "b", W::kResizeable},
-        {"LiveResize", "b", W::kLiveResize},
-        {"MaximizeButton", "b", W::kMaximizeButton},
-        {"MinimizeButton", "b", W::kMinimizeButton},
-        {"MacProcId", "i4", W::kMacProcId},
-        {"Left", "i4", W::kLeft},
-        {"Top", "i4", W::kTop},
-        {"ContentsChanged", "b", W::kContentsChanged},
-    };
-    int32_t i = 0;
-    for (const auto& row : stored)
-        WriteProperty(cls, StoredProperty(i++, row.name, row.code, row.offset));
-    WriteProperty(cls, {.index = i++,
-                        .name = "MenuBar",
-                        .flags = 5,
-                        .typeCode = "o<MenuBar>",
-                        .offset = W::kMenuBar,
-                        .getter = Fn(&MenuBar::Get),
-                        .setter = Fn(&MenuBar::Set),
-                        .introspectionGetter = &Object::Introspection::GetValue,
-                        .introspectionSetter = &Object::Introspection::SetValue});
-    WriteHiddenProperties(cls, i);
+void WriteOwnProperties(ClassTable* cls) {
+    WriteProperties(
+        cls,
+        {
+            StoredProperty(0, "Placement", "i4", W::kPlacement),
+            StoredProperty(1, "Width", "i4", W::kWidth),
+            StoredProperty(2, "Height", "i4", W::kHeight),
+            StoredProperty(3, "MinWidth", "i4", W::kMinWidth),
+            StoredProperty(4, "MinHeight", "i4", W::kMinHeight),
+            StoredProperty(5, "MaxWidth", "i4", W::kMaxWidth),
+            StoredProperty(6, "MaxHeight", "i4", W::kMaxHeight),
+            StoredProperty(7, "Frame", "i4", W::kFrame),
+            StoredProperty(8, "Composite", "b", W::kComposite),
+            StoredProperty(9, "HasBackColor", "b", W::kHasBackColor),
+            StoredProperty(10, "BackColor", "c", W::kBackColor),
+            StoredProperty(11, "Title", "s", W::kTitle),
+            StoredProperty(12, "Visible", "b", W::kVisible),
+            StoredProperty(13, "FullScreen", "b", W::kFullScreen),
+            StoredProperty(14, "MenuBarVisible", "b", W::kMenuBarVisible),
+            StoredProperty(15, "CloseButton", "b", W::kCloseButton),
+            StoredProperty(16, "Resizeable", "b", W::kResizeable),
+            StoredProperty(17, "LiveResize", "b", W::kLiveResize),
+            StoredProperty(18, "MaximizeButton", "b", W::kMaximizeButton),
+            StoredProperty(19, "MinimizeButton", "b", W::kMinimizeButton),
+            StoredProperty(20, "MacProcId", "i4", W::kMacProcId),
+            StoredProperty(21, "Left", "i4", W::kLeft),
+            StoredProperty(22, "Top", "i4", W::kTop),
+            StoredProperty(23, "ContentsChanged", "b", W::kContentsChanged),
+            // The bar is kept counted and checked to be a MenuBar.
+            WithSetter(WithGetter(FieldProperty(24, "MenuBar", kPropertyPublic | kPropertyWritable,
+                                                "Public", "o<MenuBar>", W::kMenuBar),
+                                  Fn(&MenuBar::Get)),
+                       Fn(&MenuBar::Set)),
+        });
+    WriteHiddenProperties(cls, kOwnPropertyCount);
 }
 
 }  // namespace
@@ -155,13 +172,12 @@ void WriteProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ctbl_ = RuntimeNewClass(nullptr, kMemberCount, 0, kEventCount, 0, kPropertyCount, 1);
-    ClassTable* cls = ctbl_;
-    WriteClassHeader(cls, "Window", 0, W::kInstanceSize);
+    ClassTable* cls =
+        BeginSubclass(ctbl_, nullptr, "Window", W::kInstanceSize, kSlotCount, kCounts);
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteSlotsAndMembers(cls);
-    WriteEventNames(cls, 0,
+    WriteEventNames(cls, kLayoutEvent.number,
                     {"Layout",
                      "CreateControls",
                      "AddMenuHandlers",
@@ -195,7 +211,7 @@ void ctblinit_() {
                      "DragExit",
                      "DragOver",
                      "ContentsChanged"});
-    WriteProperties(cls);
+    WriteOwnProperties(cls);
     WriteClassAttribute(cls, 0, "__Scope", "Public");
 }
 

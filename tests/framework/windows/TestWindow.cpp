@@ -4,6 +4,7 @@
 #include "platform/framework/windows/Label.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/PushButton.h"
+#include "platform/framework/windows/RectControl.h"
 #include "platform/framework/windows/StaticText.h"
 #include "platform/framework/windows/TextField.h"
 #include "platform/framework/windows/Window.h"
@@ -24,12 +25,12 @@ BlobWriter Common(const char* name, int left, int top, int width, int height, in
 }
 
 void Add(Object* window, ClassTable* cls, const char* name, const std::string& blob) {
-    Ref<Object> control = CallSlot<Ref<Object>(Object*, ClassTable*)>(window, 22, cls);
-    CallSlot<void(Object*)>(control.get(), 13);
+    Ref<Object> control = CallSlot(window, Window::kNewSlot, cls);
+    CallSlot(control.get(), RectControl::kConstructorSlot);
     Ref<String> key = String::Make(name);
-    CallSlot<void(Object*, String*, Object*)>(window, 18, key.get(), control.get());
+    CallSlot(window, Window::kAddControlSlot, key.get(), control.get());
     control.reset();
-    Ref<Object> fetched = CallSlot<Ref<Object>(Object*, String*)>(window, 49, key.get());
+    Ref<Object> fetched = CallSlot(window, Window::kControlByNameSlot, key.get());
     SetProperties_(fetched.get(), blob);
 }
 
@@ -101,7 +102,7 @@ ClassTable* Lookup_() {
 
 Ref<Object> Open() {
     Ref<Object> window = RuntimeNewObject(Lookup_());
-    CallSlot<void(Object*)>(window.get(), 45);
+    CallSlot(window.get(), Window::kConstructorSlot);
     return window;
 }
 

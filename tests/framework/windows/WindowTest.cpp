@@ -80,7 +80,7 @@ class WindowTest : public ::testing::Test {
 
 TEST_F(WindowTest, ConstructorRaisesLayoutCreateControlsOpenOnceInOrder) {
     EXPECT_EQ(TestWin::Log(), (std::vector<std::string>{"Layout", "CreateControls", "Open"}));
-    CallSlot<void(Object*)>(window.get(), Window::kSlotConstructor);
+    CallSlot(window.get(), Window::kConstructorSlot);
     EXPECT_EQ(TestWin::Log().size(), 3u);
     Ref<String> name = String::Make("TestWin.TestWin");
     EXPECT_EQ(GetImplicitWindow_(name.get()).get(), window.get());
@@ -297,7 +297,7 @@ constexpr int32_t kControlCloseEvent = 2;  // every control's event 2 is "Close"
 TEST_F(WindowTest, CancelCloseAnsweringTrueKeepsTheWindowOpen) {
     static bool refuse = true;
     refuse = true;
-    window->ownEvents()[Window::kCancelClose].handler = Fn(+[](Object*) {
+    window->ownEvents()[Window::kCancelCloseEvent.number].handler = Fn(+[](Object*) {
         gEvents.push_back("asked");
         return refuse;
     });
@@ -316,8 +316,7 @@ TEST_F(WindowTest, CancelCloseAnsweringTrueKeepsTheWindowOpen) {
              Window::Close(window.get());
              return false;
          }},
-        {"UnifiedClose",
-         [this] { return CallSlot<bool(Object*)>(window.get(), Window::kSlotUnifiedClose); }},
+        {"UnifiedClose", [this] { return CallSlot(window.get(), Window::kUnifiedCloseSlot); }},
     };
     Ref<String> className = String::Make("TestWin.TestWin");
     for (const auto& [path, close] : paths) {

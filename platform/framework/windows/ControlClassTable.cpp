@@ -1,0 +1,69 @@
+// Control's class table: slots 0-2 written together with member entries 0-2, the member
+// "Window" at entry 3, events 0-2, and the properties Name, Index and Window.
+#include "platform/framework/PaneInterface.h"
+#include "platform/framework/windows/Control.h"
+#include "platform/framework/windows/PropertyRows.h"
+#include "platform/framework/windows/Window.h"
+#include "platform/runtime/Runtime.h"
+
+namespace Control {
+
+ClassTable* ctbl_ = nullptr;
+
+ClassTable* Lookup_() {
+    if (!ctbl_)
+        ctblinit_();
+    return ctbl_;
+}
+
+namespace {
+
+using WindowObject = Introspection::ObjectOf<&::Window::Lookup_, "Window">;
+
+}  // namespace
+
+ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& spec) {
+    ClassTable* cls = BeginSubclass(global, spec.parent, spec.name, spec.instanceSize,
+                                    spec.slotCount, spec.counts);
+    cls->exit = spec.exit;
+    if (spec.createPane)
+        WriteEventHandler(cls, kCreatePaneEvent, spec.createPane);
+    WriteClassAttribute(cls, 0, "__Scope", "Public");
+    return cls;
+}
+
+void ctblinit_() {
+    if (ctbl_)
+        return;
+    ClassTable* cls =
+        BeginControlClass(ctbl_, {.name = "Control",
+                                  .parent = nullptr,
+                                  .instanceSize = ControlLayout::kControlSize,
+                                  .slotCount = kSlotCount,
+                                  .counts = {kMemberCount, 0, kEventCount, kPropertyCount, 1},
+                                  .exit = &Exit_});
+    cls->init = &Init_;
+    WriteMethods(
+        cls, {
+                 VirtualMethod(kCloseSlot, 0, "Close", Scope::Public, kListed, Typed<void>, &Close),
+                 VirtualMethod(kSetWindowSlot, 1, "_SetWindow", Scope::Public, kHidden,
+                               Typed<void, WindowObject>, &SetWindow_),
+                 VirtualMethod(kCallOpenEventSlot, 2, "_CallOpenEvent", Scope::Public, kHidden,
+                               Typed<void>, &CallOpenEvent_),
+                 OwnMethod(3, "Window", Scope::Public, kListed, Typed<WindowObject>, &Window),
+             });
+    WriteEventNames(cls, kCreatePaneEvent.number, {"CreatePane", "Open", "Close"});
+    WriteProperties(cls, {
+                             StoredProperty(0, "Name", "s", ControlLayout::kName),
+                             StoredProperty(1, "Index", "i4", ControlLayout::kIndex),
+                             // The owning window, which the control holds without counting it.
+                             {.index = 2,
+                              .name = "Window",
+                              .flags = kPropertyPublic,
+                              .typeCode = "o<Window>",
+                              .getter = Fn(&Window_::Get),
+                              .introspectionGetter = &Object::Introspection::GetValue},
+                         });
+}
+
+}  // namespace Control

@@ -1,0 +1,40 @@
+// StaticText's class table: Label's slots and events unchanged, the reserved member and property
+// entries after Label's, the class attribute "Deprecated" naming "Label", and its own
+// _MouseEvents record.
+#include "platform/framework/core/HiddenEntries.h"
+#include "platform/framework/windows/Label.h"
+#include "platform/framework/windows/StaticText.h"
+#include "platform/runtime/Runtime.h"
+
+namespace StaticText {
+
+ClassTable* ctbl_ = nullptr;
+
+ClassTable* Lookup_() {
+    if (!ctbl_)
+        ctblinit_();
+    return ctbl_;
+}
+
+namespace {
+
+constexpr ClassCounts kCounts{.members = kMemberCount,
+                              .interfaces = Label::kInterfaceCount,
+                              .events = kEventCount,
+                              .properties = kPropertyCount,
+                              .classAttributes = 1};
+
+}  // namespace
+
+void ctblinit_() {
+    if (ctbl_)
+        return;
+    ClassTable* cls =
+        BeginSubclass(ctbl_, Label::Lookup_(), "StaticText", kInstanceSize, kSlotCount, kCounts);
+    WriteHiddenMembers(cls, Label::kMemberCount);
+    WriteHiddenProperties(cls, Label::kPropertyCount);
+    WriteClassAttribute(cls, 0, "Deprecated", "Label");
+    Label::WriteMouseEventsRecord(cls);
+}
+
+}  // namespace StaticText
