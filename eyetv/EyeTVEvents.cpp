@@ -19,7 +19,7 @@ Ref<Object> NewDelayEvent(const char* eventID) {
     if (!event)
         RaiseNilObjectException();
     Ref<Object> specifier = GetPropertyObjectDescriptor(nullptr, Code("ASyO").get());
-    CallSlot(event.get(), AppleEvent::kSetObjectSpecifierParam, Code("----").get(),
+    CallSlot(event.get(), AppleEvent::kSetObjectSpecifierParamSlot, Code("----").get(),
              specifier.get());
     return event;
 }
@@ -28,13 +28,13 @@ Ref<Object> NewDelayEvent(const char* eventID) {
 
 void MainWin::SetQuorvant(Object*, double seconds) {
     Ref<Object> event = NewDelayEvent("setd");
-    CallSlot(event.get(), AppleEvent::kSetDoubleParam, Code("data").get(), seconds);
+    CallSlot(event.get(), AppleEvent::kSetDoubleParamSlot, Code("data").get(), seconds);
     // The result is deliberately not examined: the next tick sends the delay again anyway.
-    CallSlot(event.get(), AppleEvent::kSend);
+    CallSlot(event.get(), AppleEvent::kSendSlot);
 }
 
 double MainWin::GetQuorvant(Object*) {
     Ref<Object> event = NewDelayEvent("getd");
-    CallSlot(event.get(), AppleEvent::kSend);
+    CallSlot(event.get(), AppleEvent::kSendSlot);
     return AppleEvent::ReplyDouble::Get(event.get(), 0);
 }

@@ -13,9 +13,9 @@
 // Typed calls through type-erased tables. Each helper casts a table word back to the one
 // signature that the caller names, so the casts live here and nowhere else.
 //
-//   CallSlot(window, Window::kConstructor);               // a slot constant knows its type
+//   CallSlot(window, Window::kConstructorSlot);               // a slot constant knows its type
 //   RaiseEvent(label, Label::kMouseDownEvent, x, y);
-//   CallInterface(label, record, MouseEvents_::kMouseDown, x, y);
+//   CallInterface(label, record, MouseEvents_::kMouseDownSlot, x, y);
 //   CallWord<void(Object*, int32_t, bool)>(entry.setter, obj, entry.offset, value);
 //   CallAddress<void(void*)>(function, argument);  // a function that came as a "p" word
 

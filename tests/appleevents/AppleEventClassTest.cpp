@@ -23,19 +23,20 @@ Ref<Object> NewEvent() {
 
 // Callers outside the framework reach these three through the virtual table at these numbers.
 TEST(AppleEventClass, SlotsFifteenTwentyTwoAndTwelveHoldTheSpecifierDoubleAndSend) {
-    EXPECT_EQ(AppleEvent::kSetObjectSpecifierParam.number, 15);
-    EXPECT_EQ(AppleEvent::kSetDoubleParam.number, 22);
-    EXPECT_EQ(AppleEvent::kSend.number, 12);
+    EXPECT_EQ(AppleEvent::kSetObjectSpecifierParamSlot.number, 15);
+    EXPECT_EQ(AppleEvent::kSetDoubleParamSlot.number, 22);
+    EXPECT_EQ(AppleEvent::kSendSlot.number, 12);
     Ref<Object> event = NewEvent();
     Ref<Object> specifier = GetPropertyObjectDescriptor(nullptr, S("ASyO").get());
-    CallSlot(event.get(), AppleEvent::kSetObjectSpecifierParam, S("----").get(), specifier.get());
-    CallSlot(event.get(), AppleEvent::kSetDoubleParam, S("data").get(), -0.05);
+    CallSlot(event.get(), AppleEvent::kSetObjectSpecifierParamSlot, S("----").get(),
+             specifier.get());
+    CallSlot(event.get(), AppleEvent::kSetDoubleParamSlot, S("data").get(), -0.05);
     EXPECT_EQ(AppleEvent::DoubleParam(event.get(), S("data").get()), -0.05);
     Ref<Object> stored = AppleEvent::ObjectSpecifierParam(event.get(), S("----").get());
     ASSERT_TRUE(stored);
     EXPECT_EQ(AppleEventObjectSpecifier::DescriptorOf(stored.get()),
               appleevents::PropertySpecifier(Code("ASyO")));
-    EXPECT_EQ(event->vtable()[AppleEvent::kSend.number], Fn(&AppleEvent::Send));
+    EXPECT_EQ(event->vtable()[AppleEvent::kSendSlot.number], Fn(&AppleEvent::Send));
 }
 
 TEST(AppleEventClass, EverySlotHoldsAFunctionAndTheTableHasNothingElse) {
@@ -78,11 +79,11 @@ TEST(AppleEventClass, APropertyOfAContainerNestsTheContainerUnderFrom) {
 
 TEST(AppleEventClass, ObjectsNotMadeByTheirFactoriesOrOfAnotherClassAreRefused) {
     Ref<Object> bare = RuntimeNewObject(AppleEvent::Lookup_());
-    EXPECT_THROW(CallSlot(bare.get(), AppleEvent::kSend), RaisedException);
+    EXPECT_THROW(CallSlot(bare.get(), AppleEvent::kSendSlot), RaisedException);
     Ref<Object> event = NewEvent();
     EXPECT_THROW(AppleEvent::SetObjectSpecifierParam(event.get(), S("----").get(), event.get()),
                  RaisedException);
-    EXPECT_THROW(CallSlot(nullptr, AppleEvent::kSend), RaisedException);
+    EXPECT_THROW(CallSlot(nullptr, AppleEvent::kSendSlot), RaisedException);
 }
 
 TEST(AppleEventClass, ObjectsGiveEverythingBack) {

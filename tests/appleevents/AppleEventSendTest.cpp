@@ -60,7 +60,7 @@ TEST_P(AppleEventSend, IsTrueOnlyForAnAnsweredEvent) {
             << receiver.errorText();
     }
     Ref<Object> event = SetEvent();
-    EXPECT_EQ(CallSlot(event.get(), AppleEvent::kSend), c.sent);
+    EXPECT_EQ(CallSlot(event.get(), AppleEvent::kSendSlot), c.sent);
     EXPECT_EQ(AppleEvent::ReplyErrorNumber::Get(event.get(), 0), c.errorNumber);
 }
 

@@ -89,7 +89,8 @@ TEST(FrameworkCodes, BadCodesRaiseARuntimeExceptionNamingTheArgument) {
         {"event ID", [&] { NewAppleEvent(good.get(), bad.get(), good.get()); }},
         {"target signature", [&] { NewAppleEvent(good.get(), good.get(), nullptr); }},
         {"property", [&] { GetPropertyObjectDescriptor(nullptr, bad.get()); }},
-        {"keyword", [&] { CallSlot(event.get(), AppleEvent::kSetDoubleParam, bad.get(), 1.0); }},
+        {"keyword",
+         [&] { CallSlot(event.get(), AppleEvent::kSetDoubleParamSlot, bad.get(), 1.0); }},
     };
     for (const Call& call : calls) {
         try {

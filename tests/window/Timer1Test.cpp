@@ -26,11 +26,12 @@ class Timer1Test : public ::testing::Test {
         return RuntimeFindInterface(timer->classTable(), WindowChild_::Lookup_());
     }
     void setWindow(Object* window) {
-        CallInterface<void(Object*, Object*)>(timer.get(), paneChild(), WindowChild_::kSetWindow,
-                                              window);
+        CallInterface<void(Object*, Object*)>(timer.get(), paneChild(),
+                                              WindowChild_::kSetWindowSlot, window);
     }
     Ref<Object> windowHeld() {
-        return CallInterface<Ref<Object>(Object*)>(timer.get(), paneChild(), WindowChild_::kWindow);
+        return CallInterface<Ref<Object>(Object*)>(timer.get(), paneChild(),
+                                                   WindowChild_::kWindowSlot);
     }
     Ref<Object> timer, a, b;
 };
@@ -66,10 +67,11 @@ TEST_F(Timer1Test, TheWindowHeldAloneStaysWhenStoredAgain) {
 
 TEST_F(Timer1Test, IndexComesBackUnchanged) {
     for (int32_t index : {INT32_MIN, -1, 0, 1, INT32_MAX}) {
-        CallInterface<void(Object*, int32_t)>(timer.get(), paneChild(), WindowChild_::kSetIndex,
+        CallInterface<void(Object*, int32_t)>(timer.get(), paneChild(), WindowChild_::kSetIndexSlot,
                                               index);
-        EXPECT_EQ(CallInterface<int32_t(Object*)>(timer.get(), paneChild(), WindowChild_::kIndex),
-                  index);
+        EXPECT_EQ(
+            CallInterface<int32_t(Object*)>(timer.get(), paneChild(), WindowChild_::kIndexSlot),
+            index);
         EXPECT_EQ(CallSlot<int32_t(Object*)>(timer.get(), T::kIndexSlot), index);
     }
 }

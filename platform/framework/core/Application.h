@@ -39,23 +39,23 @@ constexpr int32_t kMenuBarOffset = 24;   // object reference (counted), a MenuBa
 constexpr int32_t kAutoQuitOffset = 28;  // Boolean
 
 // Virtual slots; the functions below fill them in this order.
-constexpr Slot<void(Object*)> kNewDocument{0};
-constexpr Slot<void(Object*, Object*)> kOpenDocument{1};
-constexpr Slot<void(Object*, int32_t)> kDoEvents{2};
-constexpr Slot<void(Object*, String*, void*)> kAddMenuHandler{3};
-constexpr Slot<void(Object*, Object*)> kAddPollableObject{4};
-constexpr Slot<void(Object*, Object*)> kRemovePollableObject{5};
-constexpr Slot<bool(Object*, Object*)> kAddTrayItem{6};
-constexpr Slot<void(Object*, Object*)> kRemoveTrayItem{7};
-constexpr Slot<void(Object*)> kYieldToNextThread{8};
-constexpr Slot<void(Object*, int32_t)> kSleepCurrentThread{9};
+constexpr Slot<void(Object*)> kNewDocumentSlot{0};
+constexpr Slot<void(Object*, Object*)> kOpenDocumentSlot{1};
+constexpr Slot<void(Object*, int32_t)> kDoEventsSlot{2};
+constexpr Slot<void(Object*, String*, void*)> kAddMenuHandlerSlot{3};
+constexpr Slot<void(Object*, Object*)> kAddPollableObjectSlot{4};
+constexpr Slot<void(Object*, Object*)> kRemovePollableObjectSlot{5};
+constexpr Slot<bool(Object*, Object*)> kAddTrayItemSlot{6};
+constexpr Slot<void(Object*, Object*)> kRemoveTrayItemSlot{7};
+constexpr Slot<void(Object*)> kYieldToNextThreadSlot{8};
+constexpr Slot<void(Object*, int32_t)> kSleepCurrentThreadSlot{9};
 constexpr Slot<void(Object*, bool)> kDoSingleEvent{10};
-constexpr Slot<void(Object*, Object*)> kEnableMenuItems{11};
-constexpr Slot<void(Object*)> kCallOpen{12};
-constexpr Slot<bool(Object*, Object*)> kHandleMenuCommand{13};
-constexpr Slot<Ref<Object>(Object*, String*)> kLoadPictureFromBundle{14};
-constexpr Slot<Ref<Object>(Object*, String*)> kLoadBundleSound{15};
-constexpr Slot<void(Object*)> kDependencyList{16};
+constexpr Slot<void(Object*, Object*)> kEnableMenuItemsSlot{11};
+constexpr Slot<void(Object*)> kCallOpenSlot{12};
+constexpr Slot<bool(Object*, Object*)> kHandleMenuCommandSlot{13};
+constexpr Slot<Ref<Object>(Object*, String*)> kLoadPictureFromBundleSlot{14};
+constexpr Slot<Ref<Object>(Object*, String*)> kLoadBundleSoundSlot{15};
+constexpr Slot<void(Object*)> kDependencyListSlot{16};
 
 void NewDocument(Object* self);                                   // 0: raises NewDocument
 void OpenDocument(Object* self, Object* item);                    // 1: raises OpenDocument

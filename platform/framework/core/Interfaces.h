@@ -17,10 +17,10 @@ namespace WindowChild_ {
 extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
-constexpr Slot<void(Object*, Object*)> kSetWindow{0};  // the window
-constexpr Slot<Ref<Object>(Object*)> kWindow{1};
-constexpr Slot<int32_t(Object*)> kIndex{2};
-constexpr Slot<void(Object*, int32_t)> kSetIndex{3};
+constexpr Slot<void(Object*, Object*)> kSetWindowSlot{0};  // the window
+constexpr Slot<Ref<Object>(Object*)> kWindowSlot{1};
+constexpr Slot<int32_t(Object*)> kIndexSlot{2};
+constexpr Slot<void(Object*, int32_t)> kSetIndexSlot{3};
 constexpr int32_t kSlotCount = 4;
 }  // namespace WindowChild_
 
@@ -30,9 +30,9 @@ namespace MouseEvents_ {
 extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
-constexpr Slot<bool(Object*, int32_t, int32_t)> kMouseDown{0};  // x, y
-constexpr Slot<void(Object*, int32_t, int32_t)> kMouseDrag{1};
-constexpr Slot<void(Object*, int32_t, int32_t)> kMouseUp{2};
+constexpr Slot<bool(Object*, int32_t, int32_t)> kMouseDownSlot{0};  // x, y
+constexpr Slot<void(Object*, int32_t, int32_t)> kMouseDragSlot{1};
+constexpr Slot<void(Object*, int32_t, int32_t)> kMouseUpSlot{2};
 constexpr int32_t kSlotCount = 3;
 }  // namespace MouseEvents_
 
@@ -41,8 +41,8 @@ namespace actionSource {
 extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
-constexpr Slot<void(Object*, Object*)> kAddReceiver{0};  // the receiver
-constexpr Slot<void(Object*, Object*)> kRemoveReceiver{1};
+constexpr Slot<void(Object*, Object*)> kAddReceiverSlot{0};  // the receiver
+constexpr Slot<void(Object*, Object*)> kRemoveReceiverSlot{1};
 constexpr int32_t kSlotCount = 2;
 }  // namespace actionSource
 
@@ -51,6 +51,6 @@ namespace actionNotificationReceiver {
 extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
-constexpr Slot<void(Object*, Object*)> kPerformAction{0};  // the sender
+constexpr Slot<void(Object*, Object*)> kPerformActionSlot{0};  // the sender
 constexpr int32_t kSlotCount = 1;
 }  // namespace actionNotificationReceiver

@@ -21,8 +21,8 @@ constexpr int32_t kPropertyCount = 16;
 constexpr int32_t kEventCount = 2;
 
 // MenuItem's slots 0-22, then two of the bar's own.
-constexpr Slot<void(Object*)> kDependencyList{23};
-constexpr Slot<void(Object*, Object*)> kInstallClone{24};
+constexpr Slot<void(Object*)> kDependencyListSlot{23};
+constexpr Slot<void(Object*, Object*)> kInstallCloneSlot{24};
 
 void DependencyList_(Object* self);              // "__DependencyList"
 void InstallClone_(Object* self, Object* item);  // "_InstallClone"

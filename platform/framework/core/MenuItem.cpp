@@ -59,7 +59,7 @@ void Enable(Object* self) {
         self->setField<bool>(kEnabledOffset, true);
     RaiseEvent(self, kEnableMenuEvent);
     for (const Ref<Object>& child : children)
-        CallSlot(child.get(), kEnable);
+        CallSlot(child.get(), kEnableSlot);
 }
 
 void Close(Object* self) {

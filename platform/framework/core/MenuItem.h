@@ -41,29 +41,29 @@ void Exit_(Object* self);
 
 // Virtual slots 0-22; the functions below fill them in this order. Several share a member name
 // (three "Remove", two "_Lookup", "PopUp", "MenuItem" and three "Constructor").
-constexpr Slot<void(Object*)> kEnable{0};
-constexpr Slot<void(Object*)> kClose{1};
-constexpr Slot<Ref<Object>(Object*, int32_t)> kItem{2};
-constexpr Slot<int32_t(Object*)> kCount{3};
-constexpr Slot<Ref<Object>(Object*, String*)> kChild{4};
-constexpr Slot<void(Object*, Object*)> kAppend{5};
-constexpr Slot<void(Object*, int32_t, Object*)> kInsert{6};
-constexpr Slot<void(Object*, int32_t)> kRemoveAt{7};
-constexpr Slot<void(Object*, Object*)> kRemoveItem{8};
-constexpr Slot<void(Object*, String*)> kRemoveNamed{9};
-constexpr Slot<Ref<Object>(Object*, String*)> kLookup{10};
-constexpr Slot<Ref<Object>(Object*, String*, int32_t)> kLookupIndex{11};
-constexpr Slot<void(Object*)> kMenuItemCtor{12};
-constexpr Slot<void(Object*, String*, const Variant*)> kConstructor{13};
-constexpr Slot<Ref<Object>(Object*)> kPopUp{14};
-constexpr Slot<Ref<Object>(Object*, int32_t, int32_t)> kPopUpAt{15};
-constexpr Slot<void(Object*, String*, Object*)> kSwap{16};
-constexpr Slot<void(Object*)> kDisableEntirely{17};
-constexpr Slot<void(Object*)> kSelfEnable{18};
-constexpr Slot<void(Object*, String*, const Variant*)> kMenuItemCtorText{19};
-constexpr Slot<void(Object*)> kConstructorDefault{20};
-constexpr Slot<Ref<Object>(Object*)> kClone{21};
-constexpr Slot<void(Object*, Object*)> kConstructorCopy{22};
+constexpr Slot<void(Object*)> kEnableSlot{0};
+constexpr Slot<void(Object*)> kCloseSlot{1};
+constexpr Slot<Ref<Object>(Object*, int32_t)> kItemSlot{2};
+constexpr Slot<int32_t(Object*)> kCountSlot{3};
+constexpr Slot<Ref<Object>(Object*, String*)> kChildSlot{4};
+constexpr Slot<void(Object*, Object*)> kAppendSlot{5};
+constexpr Slot<void(Object*, int32_t, Object*)> kInsertSlot{6};
+constexpr Slot<void(Object*, int32_t)> kRemoveAtSlot{7};
+constexpr Slot<void(Object*, Object*)> kRemoveItemSlot{8};
+constexpr Slot<void(Object*, String*)> kRemoveNamedSlot{9};
+constexpr Slot<Ref<Object>(Object*, String*)> kLookupSlot{10};
+constexpr Slot<Ref<Object>(Object*, String*, int32_t)> kLookupIndexSlot{11};
+constexpr Slot<void(Object*)> kMenuItemCtorSlot{12};
+constexpr Slot<void(Object*, String*, const Variant*)> kConstructorSlot{13};
+constexpr Slot<Ref<Object>(Object*)> kPopUpSlot{14};
+constexpr Slot<Ref<Object>(Object*, int32_t, int32_t)> kPopUpAtSlot{15};
+constexpr Slot<void(Object*, String*, Object*)> kSwapSlot{16};
+constexpr Slot<void(Object*)> kDisableEntirelySlot{17};
+constexpr Slot<void(Object*)> kSelfEnableSlot{18};
+constexpr Slot<void(Object*, String*, const Variant*)> kMenuItemCtorTextSlot{19};
+constexpr Slot<void(Object*)> kConstructorDefaultSlot{20};
+constexpr Slot<Ref<Object>(Object*)> kCloneSlot{21};
+constexpr Slot<void(Object*, Object*)> kConstructorCopySlot{22};
 
 void Enable(Object* self);                                         // 0: raises EnableMenu on all
 void Close(Object* self);                                          // 1: drops every child

@@ -36,7 +36,7 @@ void RaiseOpen(Object* app) {
         return;
     state.openRaised = true;
     Ref<Object> protector(app);
-    CallGuarded([app] { CallSlot(app, Application::kCallOpen); });
+    CallGuarded([app] { CallSlot(app, Application::kCallOpenSlot); });
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void Tick(const WeakHandle& weak) {
     if (self->field<int32_t>(Timer::kModeOffset) == Timer::kModeSingle) {
         self->setField<int32_t>(Timer::kModeOffset, Timer::kModeOff);
     }
-    CallGuarded([self] { CallSlot(self, Timer::kCallAction); });
+    CallGuarded([self] { CallSlot(self, Timer::kCallActionSlot); });
 }
 
 // Brings the Qt timer in line with Mode, Period and Enabled, restarting the countdown.
@@ -93,7 +93,7 @@ void CallAction_(Object* self) {
         if (!receiver)
             continue;
         const InterfaceRecord* record = RuntimeFindInterface(receiver->classTable(), receiverClass);
-        CallInterface(receiver.get(), record, actionNotificationReceiver::kPerformAction, self);
+        CallInterface(receiver.get(), record, actionNotificationReceiver::kPerformActionSlot, self);
     }
 }
 

@@ -35,10 +35,10 @@ constexpr int32_t kPeriodOffset = 32;
 constexpr int32_t kEnabledOffset = 36;
 
 // Virtual slots; the functions below fill them in this order.
-constexpr Slot<void(Object*)> kReset{0};
-constexpr Slot<void(Object*, Object*)> kAddActionNotificationReceiver{1};
-constexpr Slot<void(Object*, Object*)> kRemoveActionNotificationReceiver{2};
-constexpr Slot<void(Object*)> kCallAction{3};
+constexpr Slot<void(Object*)> kResetSlot{0};
+constexpr Slot<void(Object*, Object*)> kAddActionNotificationReceiverSlot{1};
+constexpr Slot<void(Object*, Object*)> kRemoveActionNotificationReceiverSlot{2};
+constexpr Slot<void(Object*)> kCallActionSlot{3};
 
 void Reset(Object* self);                                               // 0: restarts the countdown
 void addActionNotificationReceiver(Object* self, Object* receiver);     // 1

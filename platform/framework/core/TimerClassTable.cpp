@@ -40,14 +40,14 @@ void WriteMembers(ClassTable* cls) {
     constexpr Scope kPublic = Scope::Public;
     WriteMethods(
         cls, {
-                 VirtualMethod(kReset, 0, "Reset", kPublic, kListed, Typed<void>, &Reset),
-                 VirtualMethod(kAddActionNotificationReceiver, 1, "addActionNotificationReceiver",
-                               kPublic, kListed, Typed<void, ReceiverType>,
-                               &addActionNotificationReceiver),
-                 VirtualMethod(kRemoveActionNotificationReceiver, 2,
+                 VirtualMethod(kResetSlot, 0, "Reset", kPublic, kListed, Typed<void>, &Reset),
+                 VirtualMethod(kAddActionNotificationReceiverSlot, 1,
+                               "addActionNotificationReceiver", kPublic, kListed,
+                               Typed<void, ReceiverType>, &addActionNotificationReceiver),
+                 VirtualMethod(kRemoveActionNotificationReceiverSlot, 2,
                                "removeActionNotificationReceiver", kPublic, kListed,
                                Typed<void, ReceiverType>, &removeActionNotificationReceiver),
-                 VirtualMethod(kCallAction, 3, "_CallAction", kPublic, kListed, Typed<void>,
+                 VirtualMethod(kCallActionSlot, 3, "_CallAction", kPublic, kListed, Typed<void>,
                                &CallAction_),
                  OwnMethod(kModeGetEntry, "Mode.Get", kPublic, kListed, Typed<int32_t, int32_t>,
                            &Mode::Get),

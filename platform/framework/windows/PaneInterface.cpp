@@ -51,23 +51,23 @@ bool MouseDown(Object* control, int32_t x, int32_t y) {
     const InterfaceRecord* record = MouseRecord(control);
     if (!record)
         return false;
-    return CallInterface<bool(Object*, int32_t, int32_t)>(control, record, MouseEvents_::kMouseDown,
-                                                          x, y);
+    return CallInterface<bool(Object*, int32_t, int32_t)>(control, record,
+                                                          MouseEvents_::kMouseDownSlot, x, y);
 }
 
 void MouseDrag(Object* control, int32_t x, int32_t y) {
     Ref<Object> protector(control);
     if (const InterfaceRecord* record = MouseRecord(control)) {
-        CallInterface<void(Object*, int32_t, int32_t)>(control, record, MouseEvents_::kMouseDrag, x,
-                                                       y);
+        CallInterface<void(Object*, int32_t, int32_t)>(control, record,
+                                                       MouseEvents_::kMouseDragSlot, x, y);
     }
 }
 
 void MouseUp(Object* control, int32_t x, int32_t y) {
     Ref<Object> protector(control);
     if (const InterfaceRecord* record = MouseRecord(control)) {
-        CallInterface<void(Object*, int32_t, int32_t)>(control, record, MouseEvents_::kMouseUp, x,
-                                                       y);
+        CallInterface<void(Object*, int32_t, int32_t)>(control, record, MouseEvents_::kMouseUpSlot,
+                                                       x, y);
     }
 }
 

@@ -53,7 +53,7 @@ void AddControl_(Object* self, String* name, Object* control) {
         if (native->constructed)
             UpdateTabOrder_(self);
     } else if (const InterfaceRecord* record = WindowChildRecord(control)) {
-        CallInterface<void(Object*, Object*)>(control, record, WindowChild_::kSetWindow, self);
+        CallInterface<void(Object*, Object*)>(control, record, WindowChild_::kSetWindowSlot, self);
     }
 }
 
@@ -87,7 +87,7 @@ Ref<Object> ControlByNameIndex_(Object* self, String* name, int32_t index) {
         if (IsControl(control)) {
             held = Int32::Get(control, ControlLayout::kIndex);
         } else if (const InterfaceRecord* record = WindowChildRecord(control)) {
-            held = CallInterface<int32_t(Object*)>(control, record, WindowChild_::kIndex);
+            held = CallInterface<int32_t(Object*)>(control, record, WindowChild_::kIndexSlot);
         }
         if (held == index)
             return entry.control;
