@@ -34,12 +34,6 @@ constexpr EventSlot<void(Object*)> kCreatePaneEvent{0};
 constexpr EventSlot<void(Object*)> kOpenEvent{1};
 constexpr EventSlot<void(Object*)> kCloseEvent{2};
 
-// The slots under the names that Window.cpp's calls still use; they go once those calls take the
-// constants above.
-constexpr auto kSlotClose = kCloseSlot;
-constexpr auto kSlotSetWindow = kSetWindowSlot;
-constexpr auto kSlotCallOpenEvent = kCallOpenEventSlot;
-
 // Raises Close (event 2) once and takes the pane off the window.
 void Close(Object* self);
 // Gives the control its owning window (not counted) and raises CreatePane (event 0), whose

@@ -51,23 +51,20 @@ bool MouseDown(Object* control, int32_t x, int32_t y) {
     const InterfaceRecord* record = MouseRecord(control);
     if (!record)
         return false;
-    return CallInterface<bool(Object*, int32_t, int32_t)>(control, record,
-                                                          MouseEvents_::kMouseDownSlot, x, y);
+    return CallInterface(control, record, MouseEvents_::kMouseDownSlot, x, y);
 }
 
 void MouseDrag(Object* control, int32_t x, int32_t y) {
     Ref<Object> protector(control);
     if (const InterfaceRecord* record = MouseRecord(control)) {
-        CallInterface<void(Object*, int32_t, int32_t)>(control, record,
-                                                       MouseEvents_::kMouseDragSlot, x, y);
+        CallInterface(control, record, MouseEvents_::kMouseDragSlot, x, y);
     }
 }
 
 void MouseUp(Object* control, int32_t x, int32_t y) {
     Ref<Object> protector(control);
     if (const InterfaceRecord* record = MouseRecord(control)) {
-        CallInterface<void(Object*, int32_t, int32_t)>(control, record, MouseEvents_::kMouseUpSlot,
-                                                       x, y);
+        CallInterface(control, record, MouseEvents_::kMouseUpSlot, x, y);
     }
 }
 

@@ -29,7 +29,7 @@ void CallAction_(Object* self) {
     for (const Ref<Object>& receiver : receivers) {
         const InterfaceRecord* record =
             RuntimeFindInterface(receiver->classTable(), actionNotificationReceiver::Lookup_());
-        CallInterface<void(Object*, Object*)>(receiver.get(), record, 0, self);
+        CallInterface(receiver.get(), record, actionNotificationReceiver::kPerformActionSlot, self);
     }
 }
 

@@ -26,8 +26,8 @@ namespace W = WindowLayout;
 
 namespace {
 
-void Raise(Object* self, int32_t event) {
-    RaiseEvent<void(Object*)>(self, event);
+void Raise(Object* self, EventSlot<void(Object*)> event) {
+    RaiseEvent(self, event);
 }
 
 void Register(Object* self) {
@@ -174,7 +174,7 @@ void Move_(Object* self, int32_t left, int32_t top, int32_t width, int32_t heigh
 }
 
 namespace {
-void SetState(Object* self, WindowPane::State state, int32_t event) {
+void SetState(Object* self, WindowPane::State state, EventSlot<void(Object*)> event) {
     Ref<Object> protector(self);
     if (WindowPane* pane = WindowNativeOf(self)->pane.get())
         pane->setState(state);
@@ -183,13 +183,13 @@ void SetState(Object* self, WindowPane::State state, int32_t event) {
 }  // namespace
 
 void Maximize(Object* self) {
-    SetState(self, WindowPane::State::Maximized, kMaximize);
+    SetState(self, WindowPane::State::Maximized, kMaximizeEvent);
 }
 void Minimize(Object* self) {
-    SetState(self, WindowPane::State::Minimized, kMinimize);
+    SetState(self, WindowPane::State::Minimized, kMinimizeEvent);
 }
 void Restore(Object* self) {
-    SetState(self, WindowPane::State::Normal, kRestore);
+    SetState(self, WindowPane::State::Normal, kRestoreEvent);
 }
 void Update_(Object* self) {
     Refresh(self);
@@ -205,9 +205,9 @@ bool UnifiedClose_(Object* self) {
     WindowNative* native = WindowNativeOf(self);
     if (native->closed)
         return true;
-    if (RaiseEvent<bool(Object*)>(self, kCancelClose))
+    if (RaiseEvent(self, kCancelCloseEvent))
         return false;
-    Raise(self, kClose);
+    Raise(self, kCloseEvent);
     native->closed = true;
     // From here on the window is closed whatever a control's Close handler raises: every control
     // is still closed, the window leaves the lists and the run learns of it (so the last window's
@@ -219,7 +219,7 @@ bool UnifiedClose_(Object* self) {
         if (!RuntimeObjectIsa(entry.control.get(), ::Control::Lookup_()))
             continue;
         try {
-            CallSlot<void(Object*)>(entry.control.get(), ::Control::kSlotClose);
+            CallSlot(entry.control.get(), ::Control::kCloseSlot);
         } catch (...) {
             if (!firstFailure)
                 firstFailure = std::current_exception();
@@ -246,20 +246,20 @@ void DefaultConstructor(Object* self) {
         return;  // constructed once
     native->pane = NewWindowPane(self);
     Register(self);
-    Raise(self, kLayout);
-    Raise(self, kCreateControls);
+    Raise(self, kLayoutEvent);
+    Raise(self, kCreateControlsEvent);
     // Each control's Open comes after its blob, which CreateControls applied.
     std::vector<Ref<Object>> controls;
     for (const auto& entry : native->controls)
         controls.push_back(entry.control);
     for (const Ref<Object>& control : controls) {
         if (RuntimeObjectIsa(control.get(), ::Control::Lookup_())) {
-            CallSlot<void(Object*)>(control.get(), ::Control::kSlotCallOpenEvent);
+            CallSlot(control.get(), ::Control::kCallOpenEventSlot);
         }
     }
     native->constructed = true;
     UpdateTabOrder_(self);
-    Raise(self, kOpen);
+    Raise(self, kOpenEvent);
     if (!native->closed && native->pane) {
         native->pane->setShown(Boolean::Get(self, W::kVisible));
     }

@@ -100,31 +100,6 @@ constexpr EventSlot<void(Object*)> kMaximizeEvent{24};
 constexpr EventSlot<void(Object*)> kRestoreEvent{25};
 constexpr EventSlot<bool(Object*, int32_t, int32_t, int32_t, int32_t)> kMouseWheelEvent{26};
 
-// The same event numbers as plain ints, for the raises in Window.cpp that still pass a number and
-// restate the signature; they go once those calls take the constants above.
-enum Event : int32_t {
-    kLayout = kLayoutEvent.number,
-    kCreateControls = kCreateControlsEvent.number,
-    kOpen = kOpenEvent.number,
-    kClose = kCloseEvent.number,
-    kCancelClose = kCancelCloseEvent.number,
-    kKeyDown = kKeyDownEvent.number,
-    kMouseMove = kMouseMoveEvent.number,
-    kMouseEnter = kMouseEnterEvent.number,
-    kMouseExit = kMouseExitEvent.number,
-    kPaint = kPaintEvent.number,
-    kMouseDown = kMouseDownEvent.number,
-    kEnableMenuItems = kEnableMenuItemsEvent.number,
-    kResized = kResizedEvent.number,
-    kResizing = kResizingEvent.number,
-    kMoved = kMovedEvent.number,
-    kActivate = kActivateEvent.number,
-    kDeactivate = kDeactivateEvent.number,
-    kMinimize = kMinimizeEvent.number,
-    kMaximize = kMaximizeEvent.number,
-    kRestore = kRestoreEvent.number,
-    kMouseWheel = kMouseWheelEvent.number,
-};
 
 void Show(Object* self);
 void ShowWithin(Object* self, Object* parent);

@@ -49,7 +49,7 @@ void AddControl_(Object* self, String* name, Object* control) {
         RaiseRuntimeException("a closed window takes no controls");
     native->controls.push_back({std::string(String::ViewOf(name)), Ref<Object>(control)});
     if (IsControl(control)) {
-        CallSlot<void(Object*, Object*)>(control, ::Control::kSlotSetWindow, self);
+        CallSlot(control, ::Control::kSetWindowSlot, self);
         if (native->constructed)
             UpdateTabOrder_(self);
     } else if (const InterfaceRecord* record = WindowChildRecord(control)) {
@@ -67,7 +67,7 @@ void RemoveControl_(Object* self, Object* control) {
     Ref<Object> removed = std::move(at->control);
     controls.erase(at);
     if (IsControl(removed.get()))
-        CallSlot<void(Object*)>(removed.get(), ::Control::kSlotClose);
+        CallSlot(removed.get(), ::Control::kCloseSlot);
 }
 
 Ref<Object> ControlByName_(Object* self, String* name) {

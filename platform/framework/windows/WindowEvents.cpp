@@ -6,50 +6,49 @@
 namespace Window {
 
 namespace {
-void Raise(Object* self, int32_t event) {
-    RaiseEvent<void(Object*)>(self, event);
+void Raise(Object* self, EventSlot<void(Object*)> event) {
+    RaiseEvent(self, event);
 }
 }  // namespace
 
 void CallMoved_(Object* self) {
-    Raise(self, kMoved);
+    Raise(self, kMovedEvent);
 }
 void EnableMenuItems_(Object* self) {
-    Raise(self, kEnableMenuItems);
+    Raise(self, kEnableMenuItemsEvent);
 }
 void CallActivated_(Object* self) {
-    Raise(self, kActivate);
+    Raise(self, kActivateEvent);
 }
 void CallDeactivated_(Object* self) {
-    Raise(self, kDeactivate);
+    Raise(self, kDeactivateEvent);
 }
 bool CallMouseDown_(Object* self, int32_t x, int32_t y) {
-    return RaiseEvent<bool(Object*, int32_t, int32_t)>(self, kMouseDown, x, y);
+    return RaiseEvent(self, kMouseDownEvent, x, y);
 }
 void CallResized_(Object* self) {
-    Raise(self, kResized);
+    Raise(self, kResizedEvent);
 }
 void CallResizing_(Object* self) {
-    Raise(self, kResizing);
+    Raise(self, kResizingEvent);
 }
 void MouseEnter_(Object* self) {
-    Raise(self, kMouseEnter);
+    Raise(self, kMouseEnterEvent);
 }
 void MouseExit_(Object* self) {
-    Raise(self, kMouseExit);
+    Raise(self, kMouseExitEvent);
 }
 void MouseMove_(Object* self, int32_t x, int32_t y) {
-    RaiseEvent<void(Object*, int32_t, int32_t)>(self, kMouseMove, x, y);
+    RaiseEvent(self, kMouseMoveEvent, x, y);
 }
 void Paint_(Object* self, Object* graphics) {
-    RaiseEvent<void(Object*, Object*)>(self, kPaint, graphics);
+    RaiseEvent(self, kPaintEvent, graphics);
 }
 bool MouseWheel_(Object* self, int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
-    return RaiseEvent<bool(Object*, int32_t, int32_t, int32_t, int32_t)>(self, kMouseWheel, x, y,
-                                                                         deltaX, deltaY);
+    return RaiseEvent(self, kMouseWheelEvent, x, y, deltaX, deltaY);
 }
 bool KeyDown_(Object* self, String* key) {
-    return RaiseEvent<bool(Object*, String*)>(self, kKeyDown, key);
+    return RaiseEvent(self, kKeyDownEvent, key);
 }
 
 }  // namespace Window
