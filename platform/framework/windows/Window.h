@@ -100,7 +100,6 @@ constexpr EventSlot<void(Object*)> kMaximizeEvent{24};
 constexpr EventSlot<void(Object*)> kRestoreEvent{25};
 constexpr EventSlot<bool(Object*, int32_t, int32_t, int32_t, int32_t)> kMouseWheelEvent{26};
 
-
 void Show(Object* self);
 void ShowWithin(Object* self, Object* parent);
 void ShowModalWithin(Object* self, Object* parent);
