@@ -57,9 +57,10 @@ void EventViaDelegate(benchmark::State& state) {
     RuntimeAddEventHandler(sender.get(), 0, EventForwarder<0, void(Object*)>::Address(),
                            delegate.get());
     Object* target = sender.get();
+    constexpr EventSlot<void(Object*)> kFirstEvent{0};
     for (auto _ : state) {
         benchmark::DoNotOptimize(target);
-        RaiseEvent<void(Object*)>(target, 0);
+        RaiseEvent(target, kFirstEvent);
     }
 }
 

@@ -31,19 +31,18 @@ TEST_F(Slots, CallSlotTakesTheFunctionOfTheObjectsClass) {
     Int32::Set(base.get(), TestBase::kCount, 10);
     Int32::Set(child.get(), TestBase::kCount, 10);
     Int32::Set(child.get(), TestChild::kLevel, 100);
-    using Number = int32_t(Object*, int32_t);
-    EXPECT_EQ(CallSlot<Number>(base.get(), TestBase::kSlotNumber, 5), 15);
-    EXPECT_EQ(CallSlot<Number>(child.get(), TestBase::kSlotNumber, 5), 105);
+    EXPECT_EQ(CallSlot(base.get(), TestBase::kNumberSlot, 5), 15);
+    EXPECT_EQ(CallSlot(child.get(), TestBase::kNumberSlot, 5), 105);
 }
 
 TEST_F(Slots, BadSlotsAndNilObjectsRaise) {
     Ref<Object> base = RuntimeNewObject(TestBase::Lookup_());
     using Number = int32_t(Object*, int32_t);
     for (int32_t slot : {-1, 1, 50}) {
-        Ref<Object> raised = Raised([&] { CallSlot<Number>(base.get(), slot, 0); });
+        Ref<Object> raised = Raised([&] { CallSlot(base.get(), Slot<Number>{slot}, 0); });
         EXPECT_TRUE(RuntimeObjectIsa(raised.get(), RuntimeException::Lookup_())) << slot;
     }
-    Ref<Object> raised = Raised([] { CallSlot<Number>(nullptr, 0, 0); });
+    Ref<Object> raised = Raised([] { CallSlot(nullptr, TestBase::kNumberSlot, 0); });
     EXPECT_TRUE(RuntimeObjectIsa(raised.get(), NilObjectException::Lookup_()));
 }
 
@@ -51,20 +50,21 @@ class Events : public RuntimeTest {};
 
 TEST_F(Events, EventWithoutHandlerDoesNothingAndBooleanReadsFalse) {
     Ref<Object> obj = RuntimeNewObject(TestChild::Lookup_());
-    RaiseEvent<ChangedSig>(obj.get(), TestBase::kChanged, 3);
-    RaiseEvent<void(Object*)>(obj.get(), TestChild::kExtra);
-    EXPECT_FALSE(RaiseEvent<bool(Object*)>(obj.get(), TestBase::kQuery));
-    EXPECT_FALSE(HasEventHandler(obj.get(), TestBase::kQuery));
+    RaiseEvent(obj.get(), TestBase::kChangedEvent, 3);
+    RaiseEvent(obj.get(), TestChild::kExtraEvent);
+    EXPECT_FALSE(RaiseEvent(obj.get(), TestBase::kQueryEvent));
+    EXPECT_FALSE(HasEventHandler(obj.get(), TestBase::kQueryEvent));
     EXPECT_EQ(Int32::Get(obj.get(), TestBase::kCount), 0);
-    EXPECT_THROW(RaiseEvent<void(Object*)>(obj.get(), TestChild::kExtra + 1), RaisedException);
+    EXPECT_THROW(RaiseEvent(obj.get(), EventSlot<void(Object*)>{TestChild::kExtra + 1}),
+                 RaisedException);
 }
 
 TEST_F(Events, ClassHandlerRunsForEveryObjectOfTheClassAndItsSubclasses) {
     Ref<Object> base = RuntimeNewObject(TestBase::Lookup_());
     Ref<Object> child = RuntimeNewObject(TestChild::Lookup_());
-    RaiseEvent<void(Object*)>(base.get(), TestBase::kPing);
-    RaiseEvent<void(Object*)>(child.get(), TestBase::kPing);
-    RaiseEvent<void(Object*)>(child.get(), TestBase::kPing);
+    RaiseEvent(base.get(), TestBase::kPingEvent);
+    RaiseEvent(child.get(), TestBase::kPingEvent);
+    RaiseEvent(child.get(), TestBase::kPingEvent);
     EXPECT_EQ(Int32::Get(base.get(), TestBase::kCount), 1);
     EXPECT_EQ(Int32::Get(child.get(), TestBase::kCount), 2);
 }
@@ -80,18 +80,18 @@ TEST_F(Events, TwoObjectsOfOneClassEachCallOnlyTheirOwnDelegate) {
     RuntimeAddEventHandler(second.get(), TestBase::kChanged, ChangedForwarder::Address(),
                            MethodDelegate(secondListener.get()).get());
 
-    RaiseEvent<ChangedSig>(first.get(), TestBase::kChanged, 5);
+    RaiseEvent(first.get(), TestBase::kChangedEvent, 5);
     EXPECT_EQ(Int32::Get(firstListener.get(), TestBase::kCount), 5);
     EXPECT_EQ(Object::Get(firstListener.get(), TestBase::kLink), first.get());
     EXPECT_EQ(Int32::Get(secondListener.get(), TestBase::kCount), 0);
 
-    RaiseEvent<ChangedSig>(second.get(), TestBase::kChanged, 9);
+    RaiseEvent(second.get(), TestBase::kChangedEvent, 9);
     EXPECT_EQ(Int32::Get(secondListener.get(), TestBase::kCount), 9);
     EXPECT_EQ(Int32::Get(firstListener.get(), TestBase::kCount), 5);
 
-    RaiseEvent<ChangedSig>(unbound.get(), TestBase::kChanged, 1);
+    RaiseEvent(unbound.get(), TestBase::kChangedEvent, 1);
     EXPECT_EQ(TestBase::Lookup_()->events[TestBase::kChanged].handler, nullptr);
-    EXPECT_FALSE(HasEventHandler(unbound.get(), TestBase::kChanged));
+    EXPECT_FALSE(HasEventHandler(unbound.get(), TestBase::kChangedEvent));
     // The listeners point back at their senders: break those links before they go.
     Object::Set(firstListener.get(), TestBase::kLink, nullptr);
     Object::Set(secondListener.get(), TestBase::kLink, nullptr);
@@ -109,8 +109,7 @@ TEST_F(Events, DelegateWhoseTargetIsGoneRaisesAndCallsNothing) {
     EXPECT_EQ(delegate->target(), nullptr);
     // A new object may take the old one's handle; the delegate must not reach it.
     Ref<Object> newcomer = RuntimeNewObject(TestBase::Lookup_());
-    Ref<Object> raised =
-        Raised([&] { RaiseEvent<ChangedSig>(sender.get(), TestBase::kChanged, 4); });
+    Ref<Object> raised = Raised([&] { RaiseEvent(sender.get(), TestBase::kChangedEvent, 4); });
     EXPECT_TRUE(RuntimeObjectIsa(raised.get(), NilObjectException::Lookup_()));
     EXPECT_EQ(Int32::Get(newcomer.get(), TestBase::kCount), 0);
     EXPECT_EQ(delegate->target(), nullptr);
@@ -131,14 +130,13 @@ TEST_F(Events, DelegateWhoseTargetIsGoneCallsNothingEvenAMethodThatIgnoresIt) {
     RuntimeAddEventHandler(sender.get(), TestBase::kChanged, ChangedForwarder::Address(),
                            delegate.get());
     gRecordedCalls = 0;
-    RaiseEvent<ChangedSig>(sender.get(), TestBase::kChanged, 1);
+    RaiseEvent(sender.get(), TestBase::kChangedEvent, 1);
     ASSERT_EQ(gRecordedCalls, 1) << "the live target's method did not run";
 
     listener.reset();
     // Handles are reused: the newcomer is likely to take the listener's, and must not be called.
     Ref<Object> newcomer = RuntimeNewObject(TestBase::Lookup_());
-    Ref<Object> raised =
-        Raised([&] { RaiseEvent<ChangedSig>(sender.get(), TestBase::kChanged, 2); });
+    Ref<Object> raised = Raised([&] { RaiseEvent(sender.get(), TestBase::kChangedEvent, 2); });
     EXPECT_TRUE(RuntimeObjectIsa(raised.get(), NilObjectException::Lookup_()));
     raised = Raised([&] { ChangedInvoker::Invoke(delegate.get(), sender.get(), 3); });
     EXPECT_TRUE(RuntimeObjectIsa(raised.get(), NilObjectException::Lookup_()));
@@ -156,7 +154,7 @@ TEST_F(Events, RebindingDropsThePreviousDelegate) {
     RuntimeAddEventHandler(sender.get(), TestBase::kChanged, ChangedForwarder::Address(),
                            MethodDelegate(newListener.get()).get());
     EXPECT_EQ(previous->refCount(), 1);
-    RaiseEvent<ChangedSig>(sender.get(), TestBase::kChanged, 8);
+    RaiseEvent(sender.get(), TestBase::kChangedEvent, 8);
     EXPECT_EQ(Int32::Get(oldListener.get(), TestBase::kCount), 0);
     EXPECT_EQ(Int32::Get(newListener.get(), TestBase::kCount), 8);
     Object::Set(newListener.get(), TestBase::kLink, nullptr);
@@ -168,7 +166,7 @@ TEST_F(Events, PlainFunctionDelegateAnswersABooleanEvent) {
                                               Fn(&AnswerYes), nullptr, nullptr, 0);
     RuntimeAddEventHandler(sender.get(), TestBase::kQuery,
                            EventForwarder<TestBase::kQuery, bool(Object*)>::Address(), yes.get());
-    EXPECT_TRUE(RaiseEvent<bool(Object*)>(sender.get(), TestBase::kQuery));
+    EXPECT_TRUE(RaiseEvent(sender.get(), TestBase::kQueryEvent));
     EXPECT_FALSE(yes->isMethod());
 }
 

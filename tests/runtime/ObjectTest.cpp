@@ -206,7 +206,7 @@ TEST_F(Casts, InterfaceRecordReachesTheImplementation) {
     Ref<Object> child = RuntimeNewObject(TestChild::Lookup_());
     const InterfaceRecord* record = RuntimeFindInterface(child->classTable(), TestShape::Lookup_());
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ((CallInterface<int32_t(Object*)>(child.get(), record, 0)), 4);
+    EXPECT_EQ((CallInterface(child.get(), record, Slot<int32_t(Object*)>{0})), 4);
     EXPECT_EQ(RuntimeFindInterface(TestBase::Lookup_(), TestShape::Lookup_()), nullptr);
     EXPECT_EQ(RuntimeShortClassName(TestChild::Lookup_()), "TestChild");
 }

@@ -27,8 +27,12 @@ constexpr int32_t kSize = 36;
 enum Member { kReset, kSecret, kScale, kAttach, kWithin, kMemberCount };
 enum Event { kChanged, kQuery, kPing, kEventCount };  // void(int32), bool(), void()
 enum Property { kCountProperty, kTitleProperty, kLinkProperty, kInternalProperty, kPropertyCount };
-// Slot 0: int32_t(Object*, int32_t add), the object's number plus `add`.
-constexpr int32_t kSlotNumber = 0;
+// The events as typed constants, for raising them.
+constexpr EventSlot<void(Object*, int32_t)> kChangedEvent{kChanged};
+constexpr EventSlot<bool(Object*)> kQueryEvent{kQuery};
+constexpr EventSlot<void(Object*)> kPingEvent{kPing};
+// Slot 0: the object's number plus `add`.
+constexpr Slot<int32_t(Object*, int32_t)> kNumberSlot{0};
 }  // namespace TestBase
 
 namespace TestChild {
@@ -39,6 +43,7 @@ constexpr int32_t kNote = 36;    // String
 constexpr int32_t kLevel = 204;  // Int32
 constexpr int32_t kSize = 208;
 constexpr int32_t kExtra = TestBase::kEventCount;  // the one event the child adds
+constexpr EventSlot<void(Object*)> kExtraEvent{kExtra};
 constexpr int32_t kMemberCount = TestBase::kMemberCount + 1;
 constexpr int32_t kPropertyCount = TestBase::kPropertyCount + 2;
 }  // namespace TestChild

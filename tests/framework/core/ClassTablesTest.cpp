@@ -122,7 +122,7 @@ TEST(ClassTables, InterfacesAreKindOneAndTheHiddenOnesSaySo) {
 
 TEST(ClassTables, ApplicationOpenSlotRaisesOnlyWhenHandled) {
     Ref<Object> app = RuntimeNewObject(Application::Lookup_());
-    EXPECT_NO_THROW(CallSlot<void(Object*)>(app.get(), 12));
+    EXPECT_NO_THROW(CallSlot(app.get(), Application::kCallOpenSlot));
     EXPECT_FALSE(Application::AutoQuit::Get(app.get(), 0));
 }
 

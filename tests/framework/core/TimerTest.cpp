@@ -180,12 +180,12 @@ ClassTable* ReceiverClass() {
 TEST_F(TimerTest, ActionTellsRegisteredReceiversUntilRemoved) {
     gNotified = 0;
     Ref<Object> receiver = RuntimeNewObject(ReceiverClass());
-    CallSlot<void(Object*, Object*)>(timer_.get(), 1, receiver.get());
-    CallSlot<void(Object*)>(timer_.get(), 3);
+    CallSlot(timer_.get(), Timer::kAddActionNotificationReceiverSlot, receiver.get());
+    CallSlot(timer_.get(), Timer::kCallActionSlot);
     EXPECT_EQ(gTicks, 1);
     EXPECT_EQ(gNotified, 1);
-    CallSlot<void(Object*, Object*)>(timer_.get(), 2, receiver.get());
-    CallSlot<void(Object*)>(timer_.get(), 3);
+    CallSlot(timer_.get(), Timer::kRemoveActionNotificationReceiverSlot, receiver.get());
+    CallSlot(timer_.get(), Timer::kCallActionSlot);
     EXPECT_EQ(gNotified, 1);
     EXPECT_EQ(gTicks, 2);
 }
