@@ -1,6 +1,7 @@
 #include "platform/runtime/ClassBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/FieldAccessors.h"
@@ -92,6 +93,18 @@ void WriteMethods(ClassTable* cls, std::initializer_list<MethodSlotRow> rows) {
 void WriteSlot(ClassTable* cls, int32_t slot, Function function) {
     CheckIndex("virtual slot", slot, cls->slotCount, cls);
     cls->vtable[slot] = function;
+}
+
+void WriteVirtualSlots(ClassTable* cls, std::initializer_list<VirtualSlotRow> rows) {
+    std::vector<bool> written(static_cast<size_t>(cls->slotCount), false);
+    for (const VirtualSlotRow& row : rows) {
+        WriteSlot(cls, row.slot, row.function);
+        if (written[row.slot]) {
+            RaiseRuntimeException(std::string(cls->nameView()) + "'s virtual slot " +
+                                  std::to_string(row.slot) + " is written by two rows");
+        }
+        written[row.slot] = true;
+    }
 }
 
 void WriteProperties(ClassTable* cls, std::initializer_list<PropertyRow> rows) {

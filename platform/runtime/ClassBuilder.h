@@ -98,6 +98,23 @@ void OverrideSlot(ClassTable* cls, Slot<Sig> slot, typename SlotCall<Sig>::Point
     WriteSlot(cls, slot.number, Fn(function));
 }
 
+// A row for a method that sits in a virtual slot and has no member entry of its own (a class whose
+// methods are reached through its virtual table alone, with no member list). As for
+// VirtualMethod, the slot constant's function type must be the function's own.
+struct VirtualSlotRow {
+    int32_t slot;
+    Function function;
+};
+
+template <class Sig>
+VirtualSlotRow VirtualSlot(Slot<Sig> slot, typename SlotCall<Sig>::Pointer function) {
+    return {slot.number, Fn(function)};
+}
+
+// Writes every row into the class's virtual table. A slot outside the table, or one that two rows
+// write, raises a RuntimeException that names the class and the slot.
+void WriteVirtualSlots(ClassTable* cls, std::initializer_list<VirtualSlotRow> rows);
+
 // What a class passes to RuntimeNewClass besides its parent: the sizes of its tables, its
 // parent's entries included (the fifth argument is 0 for every class).
 struct ClassCounts {

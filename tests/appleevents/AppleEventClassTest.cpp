@@ -6,7 +6,6 @@
 #include "platform/framework/appleevents/AppleEvent.h"
 #include "platform/framework/appleevents/AppleEventInternals.h"
 #include "platform/framework/appleevents/AppleEventObjectSpecifier.h"
-#include "platform/framework/appleevents/VirtualSlotRows.h"
 
 namespace {
 
@@ -97,41 +96,6 @@ TEST(AppleEventClass, ObjectsGiveEverythingBack) {
         Ref<Object> back = AppleEvent::ObjectSpecifierParam(event.get(), S("----").get());
     }
     EXPECT_EQ(RuntimeLiveCount(), before);
-}
-
-bool AnswerTrue(Object*) {
-    return true;
-}
-
-// A table of two slots that rows write; each case is one faulty set of rows.
-TEST(VirtualSlotRows, ASlotOutsideTheTableOrWrittenTwiceIsRefusedByNumber) {
-    ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
-    WriteClassHeader(cls, "TwoSlots", 0, 24);
-    InheritVtable(cls, 2);
-    constexpr Slot<bool(Object*)> kFirst{0};
-    constexpr Slot<bool(Object*)> kOutside{2};
-    EXPECT_NO_THROW(WriteVirtualSlots(cls, {VirtualSlot(kFirst, &AnswerTrue)}));
-    EXPECT_EQ(cls->vtable[0], Fn(&AnswerTrue));
-    struct Case {
-        const char* expected;
-        std::function<void()> write;
-    } cases[] = {
-        {"TwoSlots's virtual slot 2 lies outside",
-         [&] { WriteVirtualSlots(cls, {VirtualSlot(kOutside, &AnswerTrue)}); }},
-        {"TwoSlots's virtual slot 0 is written by two rows",
-         [&] {
-             WriteVirtualSlots(
-                 cls, {VirtualSlot(kFirst, &AnswerTrue), VirtualSlot(kFirst, &AnswerTrue)});
-         }},
-    };
-    for (const Case& c : cases) {
-        try {
-            c.write();
-            ADD_FAILURE() << c.expected << ": accepted";
-        } catch (const RaisedException& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
-        }
-    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "tests/runtime/TestClasses.h"
@@ -180,6 +181,41 @@ TEST_F(AttributeTables, BuilderRowsCarryScopeAndHidden) {
     EXPECT_EQ(NameOf(secret.attributes[1].name), "Hidden");
     EXPECT_EQ(secret.attributes[1].hasValue, 0);
     EXPECT_EQ(TestBase::Lookup_()->members[TestBase::kWithin].flags, 0);
+}
+
+bool AnswerTrue(Object*) {
+    return true;
+}
+
+// A table of two slots that rows write; each case is one faulty set of rows.
+TEST(ClassTables, VirtualSlotRowsRefuseASlotOutsideTheTableOrWrittenTwice) {
+    ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 0, 0);
+    WriteClassHeader(cls, "TwoSlots", 0, 24);
+    InheritVtable(cls, 2);
+    constexpr Slot<bool(Object*)> kFirst{0};
+    constexpr Slot<bool(Object*)> kOutside{2};
+    EXPECT_NO_THROW(WriteVirtualSlots(cls, {VirtualSlot(kFirst, &AnswerTrue)}));
+    EXPECT_EQ(cls->vtable[0], Fn(&AnswerTrue));
+    struct Case {
+        const char* expected;
+        std::function<void()> write;
+    } cases[] = {
+        {"virtual slot 2 lies outside TwoSlots's table of 2",
+         [&] { WriteVirtualSlots(cls, {VirtualSlot(kOutside, &AnswerTrue)}); }},
+        {"TwoSlots's virtual slot 0 is written by two rows",
+         [&] {
+             WriteVirtualSlots(
+                 cls, {VirtualSlot(kFirst, &AnswerTrue), VirtualSlot(kFirst, &AnswerTrue)});
+         }},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.write();
+            ADD_FAILURE() << c.expected << ": accepted";
+        } catch (const RaisedException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

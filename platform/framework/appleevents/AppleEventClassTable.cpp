@@ -1,7 +1,6 @@
 // AppleEvent's class table: 23 virtual slots and nothing else; the event and its reply live in
 // the object's native part.
 #include "platform/framework/appleevents/AppleEvent.h"
-#include "platform/framework/appleevents/VirtualSlotRows.h"
 
 namespace AppleEvent {
 
