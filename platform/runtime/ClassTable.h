@@ -129,6 +129,15 @@ struct ClassTable {
     std::string_view nameView() const;
 };
 
+// Every class's Lookup_: the class's table, which its builder makes on the first lookup. The
+// builder stores the table in ctbl before it fills it, so a lookup made while it is filled finds
+// it.
+inline ClassTable* BuildOnLookup(ClassTable*& ctbl, void (*ctblinit)()) {
+    if (!ctbl)
+        ctblinit();
+    return ctbl;
+}
+
 // Returns a new class table with the parent pointer and the counts in place and the member, event,
 // property, class-attribute and interface tables allocated to those sizes; the first entries of
 // the member, event and property tables are the parent's, under the parent's numbers. Every word

@@ -80,9 +80,7 @@ void RuntimeException::ctblinit_() {
 }
 
 ClassTable* RuntimeException::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 void NilObjectException::ctblinit_() {

@@ -153,7 +153,5 @@ void Application::ctblinit_() {
 }
 
 ClassTable* Application::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }

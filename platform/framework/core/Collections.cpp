@@ -70,9 +70,7 @@ void ObjectArray::ctblinit_() {
 }
 
 ClassTable* ObjectArray::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 Ref<Object> ObjectArray::New() {
@@ -120,9 +118,7 @@ void Dictionary::ctblinit_() {
 }
 
 ClassTable* Dictionary::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 Ref<Object> Dictionary::New() {

@@ -14,9 +14,7 @@ void WindowChild_::ctblinit_() {
         ctbl_ = NewInterfaceClass("_PaneChild", kHidden);
 }
 ClassTable* WindowChild_::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 void MouseEvents_::ctblinit_() {
@@ -24,9 +22,7 @@ void MouseEvents_::ctblinit_() {
         ctbl_ = NewInterfaceClass("_MouseEvents", kHidden);
 }
 ClassTable* MouseEvents_::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 void actionSource::ctblinit_() {
@@ -34,9 +30,7 @@ void actionSource::ctblinit_() {
         ctbl_ = NewInterfaceClass("actionSource", kListed);
 }
 ClassTable* actionSource::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 void actionNotificationReceiver::ctblinit_() {
@@ -44,7 +38,5 @@ void actionNotificationReceiver::ctblinit_() {
         ctbl_ = NewInterfaceClass("actionNotificationReceiver", kListed);
 }
 ClassTable* actionNotificationReceiver::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }

@@ -140,9 +140,7 @@ void MenuItem::ctblinit_() {
 }
 
 ClassTable* MenuItem::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 // A MenuItem whose virtual table starts with MenuItem's functions under their numbers, with two
@@ -166,9 +164,7 @@ void MenuBar::ctblinit_() {
 }
 
 ClassTable* MenuBar::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 void MenuBar::DependencyList_(Object* self) {

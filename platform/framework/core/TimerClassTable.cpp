@@ -122,7 +122,5 @@ void Timer::ctblinit_() {
 }
 
 ClassTable* Timer::Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }

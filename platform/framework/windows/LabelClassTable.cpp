@@ -14,9 +14,7 @@ namespace Label {
 ClassTable* ctbl_ = nullptr;
 
 ClassTable* Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 void WriteMouseEventsRecord(ClassTable* cls) {

@@ -11,9 +11,7 @@ namespace StaticText {
 ClassTable* ctbl_ = nullptr;
 
 ClassTable* Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 namespace {

@@ -13,9 +13,7 @@ namespace TextField {
 ClassTable* ctbl_ = nullptr;
 
 ClassTable* Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 namespace {
