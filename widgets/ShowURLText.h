@@ -17,7 +17,7 @@
 namespace ShowURLText {
 
 constexpr int32_t kInstanceSize = 164;
-constexpr int32_t kURLOffset = 160;  // right after StaticText's fields
+constexpr int32_t kURLOffset = StaticText::kInstanceSize;  // a String, after StaticText's fields
 
 constexpr int32_t kSlotCount = 36;
 constexpr ClassCounts kCounts{
@@ -36,7 +36,8 @@ constexpr EventSlot<void(Object*)> kOpenEvent = Control::kOpenEvent;
 constexpr EventSlot<void(Object*)> kMouseEnterEvent = RectControl::kMouseEnterEvent;
 constexpr EventSlot<void(Object*)> kMouseExitEvent = RectControl::kMouseExitEvent;
 constexpr EventSlot<bool(Object*, int32_t, int32_t)> kMouseDownEvent = Label::kMouseDownEvent;
-constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseDragEvent{17};  // Label's "MouseDrag"
+// Label's "MouseDrag", which Label itself names by no constant.
+constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseDragEvent{17};
 constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseUpEvent = Label::kMouseUpEvent;
 constexpr EventSlot<void(Object*)> kActionEvent{19};
 
