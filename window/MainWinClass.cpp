@@ -26,7 +26,7 @@ using TimerObject = ObjectOf<&Timer::Lookup_, "Timer">;
 using TextFieldObject = ObjectOf<&TextField::Lookup_, "TextField">;
 using LinkObject = ObjectOf<&ShowURLText::Lookup_, "ShowURLText">;
 
-// The class's own member entries follow Window's 130, and its one property Window's 49.
+// Window's properties end at entry 48; the class's one property comes next.
 constexpr int32_t kDelayValueProperty = 49;
 
 // Members 130 to 146. The private ones are no virtual methods: a call goes straight to the
