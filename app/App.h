@@ -16,8 +16,9 @@ constexpr int32_t kSlotCount = 19;
 constexpr ClassCounts kCounts{
     .members = 49, .interfaces = 0, .events = 10, .properties = 19, .classAttributes = 0};
 
-constexpr int32_t kEventOpenSlot = 17;
-constexpr int32_t kConstructorSlot = 18;
+// The class's own virtual slots; 0 to 16 are Application's.
+constexpr Slot<void(Object*)> kEventOpenSlot{17};
+constexpr Slot<void(Object*)> kConstructorSlot{18};
 
 // The class table; nil until the builder runs, then never changed.
 extern ClassTable* ctbl_;

@@ -64,7 +64,7 @@ void ApplicationAddMenuHandlers_() {}
 
 void NewAppInstance_() {
     Ref<Object> app = RuntimeNewObject(App::Lookup_());
-    CallSlot<void(Object*)>(app.get(), App::kConstructorSlot);
+    CallSlot(app.get(), App::kConstructorSlot);
     if (!app)
         RaiseNilObjectException();
     {

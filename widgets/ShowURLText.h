@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+#include "platform/framework/windows/Control.h"
+#include "platform/framework/windows/Label.h"
+#include "platform/framework/windows/RectControl.h"
+#include "platform/framework/windows/StaticText.h"
+#include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/Runtime.h"
 
 // The link label: a static text that holds an address in its property `URL`, reacts to the mouse
@@ -12,15 +17,29 @@
 namespace ShowURLText {
 
 constexpr int32_t kInstanceSize = 164;
-constexpr int32_t kURLOffset = 160;
-// Event numbers: the inherited ones the class handles, and its own "Action".
-constexpr int32_t kOpenEvent = 1;
-constexpr int32_t kMouseEnterEvent = 4;
-constexpr int32_t kMouseExitEvent = 5;
-constexpr int32_t kMouseDownEvent = 16;
-constexpr int32_t kMouseDragEvent = 17;
-constexpr int32_t kMouseUpEvent = 18;
-constexpr int32_t kActionEvent = 19;
+constexpr int32_t kURLOffset = StaticText::kInstanceSize;  // a String, after StaticText's fields
+
+constexpr int32_t kSlotCount = 36;
+constexpr ClassCounts kCounts{
+    .members = 116, .interfaces = 1, .events = 20, .properties = 48, .classAttributes = 1};
+
+// The class's own virtual slots, after StaticText's 0 to 29: the handlers of the events below.
+constexpr Slot<bool(Object*, int32_t, int32_t)> kEventMouseDownSlot{30};
+constexpr Slot<void(Object*, int32_t, int32_t)> kEventMouseDragSlot{31};
+constexpr Slot<void(Object*, int32_t, int32_t)> kEventMouseUpSlot{32};
+constexpr Slot<void(Object*)> kEventOpenSlot{33};
+constexpr Slot<void(Object*)> kEventMouseEnterSlot{34};
+constexpr Slot<void(Object*)> kEventMouseExitSlot{35};
+
+// The inherited events the class handles, and its own "Action" after StaticText's 19.
+constexpr EventSlot<void(Object*)> kOpenEvent = Control::kOpenEvent;
+constexpr EventSlot<void(Object*)> kMouseEnterEvent = RectControl::kMouseEnterEvent;
+constexpr EventSlot<void(Object*)> kMouseExitEvent = RectControl::kMouseExitEvent;
+constexpr EventSlot<bool(Object*, int32_t, int32_t)> kMouseDownEvent = Label::kMouseDownEvent;
+// Label's "MouseDrag", which Label itself names by no constant.
+constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseDragEvent{17};
+constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseUpEvent = Label::kMouseUpEvent;
+constexpr EventSlot<void(Object*)> kActionEvent{19};
 
 constexpr uint32_t kRestingColor = 0x0000C0;
 constexpr uint32_t kPressedColor = 0xC00000;

@@ -74,7 +74,7 @@ void Event_MouseUp(Object* self, int32_t x, int32_t y) {
         return;
     // "Action" first: its handler may change URL, and that change counts for this release. An
     // exception from the handler ends the release here, so nothing opens.
-    RaiseEvent<void(Object*)>(self, kActionEvent);
+    RaiseEvent(self, kActionEvent);
     Ref<String> address = String::Get(self, kURLOffset);
     ShowURL(address.get());
 }

@@ -1,6 +1,5 @@
 // The class table of the link label.
 #include "platform/framework/core/Interfaces.h"
-#include "platform/framework/windows/StaticText.h"
 #include "widgets/ShowURLText.h"
 
 namespace ShowURLText {
@@ -15,78 +14,39 @@ ClassTable* Lookup_() {
 
 namespace {
 
-constexpr int32_t kOwnSlots = 6;
-constexpr int32_t kFirstOwnMember = 110;
+using I4 = int32_t;
 
-// Slots 0 to 29 hold what StaticText holds there (Label's functions, unchanged), then the six
-// handlers of the class's own.
-void WriteVirtualTable(ClassTable* cls, const ClassTable* parent) {
-    InheritVtable(cls, parent->slotCount + kOwnSlots);
-    const Function own[kOwnSlots] = {Fn(&Event_MouseDown),  Fn(&Event_MouseDrag),
-                                     Fn(&Event_MouseUp),    Fn(&Event_Open),
-                                     Fn(&Event_MouseEnter), Fn(&Event_MouseExit)};
-    for (int32_t i = 0; i < kOwnSlots; ++i)
-        cls->vtable[parent->slotCount + i] = own[i];
-}
+// Its one property entry follows StaticText's 47; its one interface record is `_MouseEvents`.
+constexpr int32_t kURLProperty = 47;
+constexpr int32_t kMouseEventsRecord = 0;
 
-void WriteMembers(ClassTable* cls) {
-    using Introspection::Invoke;
-    const MemberRow rows[] = {
-        // entry 110 (byte offset 3080)
-        {.index = 110,
-         .name = "Event_MouseDown",
-         .flags = kMemberPublic,
-         .signature = "%b%i4i4",
-         .function = Fn(&Event_MouseDown),
-         .invoke = &Invoke<bool, int32_t, int32_t>},
-        // entry 111 (3108)
-        {.index = 111,
-         .name = "Event_MouseDrag",
-         .flags = kMemberPublic,
-         .signature = "%%i4i4",
-         .function = Fn(&Event_MouseDrag),
-         .invoke = &Invoke<void, int32_t, int32_t>},
-        // entry 112 (3136)
-        {.index = 112,
-         .name = "Event_MouseUp",
-         .flags = kMemberPublic,
-         .signature = "%%i4i4",
-         .function = Fn(&Event_MouseUp),
-         .invoke = &Invoke<void, int32_t, int32_t>},
-        // entry 113 (3164)
-        {.index = 113,
-         .name = "Event_Open",
-         .flags = kMemberPublic,
-         .signature = "%%",
-         .function = Fn(&Event_Open),
-         .invoke = &Invoke<void>},
-        // entry 114 (3192)
-        {.index = 114,
-         .name = "Event_MouseEnter",
-         .flags = kMemberPublic,
-         .signature = "%%",
-         .function = Fn(&Event_MouseEnter),
-         .invoke = &Invoke<void>},
-        // entry 115 (3220)
-        {.index = 115,
-         .name = "Event_MouseExit",
-         .flags = kMemberPublic,
-         .signature = "%%",
-         .function = Fn(&Event_MouseExit),
-         .invoke = &Invoke<void>},
-    };
-    for (const MemberRow& row : rows)
-        WriteMember(cls, row);
+// Members 110 to 115, each the handler in the slot of the same rank after StaticText's 30.
+void WriteOwnMethods(ClassTable* cls) {
+    constexpr Scope kPublic = Scope::Public;
+    WriteMethods(cls, {
+                          VirtualMethod(kEventMouseDownSlot, 110, "Event_MouseDown", kPublic,
+                                        kListed, Typed<bool, I4, I4>, &Event_MouseDown),
+                          VirtualMethod(kEventMouseDragSlot, 111, "Event_MouseDrag", kPublic,
+                                        kListed, Typed<void, I4, I4>, &Event_MouseDrag),
+                          VirtualMethod(kEventMouseUpSlot, 112, "Event_MouseUp", kPublic, kListed,
+                                        Typed<void, I4, I4>, &Event_MouseUp),
+                          VirtualMethod(kEventOpenSlot, 113, "Event_Open", kPublic, kListed,
+                                        Typed<void>, &Event_Open),
+                          VirtualMethod(kEventMouseEnterSlot, 114, "Event_MouseEnter", kPublic,
+                                        kListed, Typed<void>, &Event_MouseEnter),
+                          VirtualMethod(kEventMouseExitSlot, 115, "Event_MouseExit", kPublic,
+                                        kListed, Typed<void>, &Event_MouseExit),
+                      });
 }
 
 void WriteEvents(ClassTable* cls) {
     WriteEventName(cls, kActionEvent, "Action");
-    WriteEventHandler(cls, kMouseDownEvent, Fn(&Event_MouseDown));
-    WriteEventHandler(cls, kMouseDragEvent, Fn(&Event_MouseDrag));
-    WriteEventHandler(cls, kMouseUpEvent, Fn(&Event_MouseUp));
-    WriteEventHandler(cls, kOpenEvent, Fn(&Event_Open));
-    WriteEventHandler(cls, kMouseEnterEvent, Fn(&Event_MouseEnter));
-    WriteEventHandler(cls, kMouseExitEvent, Fn(&Event_MouseExit));
+    WriteEventHandler(cls, kMouseDownEvent, &Event_MouseDown);
+    WriteEventHandler(cls, kMouseDragEvent, &Event_MouseDrag);
+    WriteEventHandler(cls, kMouseUpEvent, &Event_MouseUp);
+    WriteEventHandler(cls, kOpenEvent, &Event_Open);
+    WriteEventHandler(cls, kMouseEnterEvent, &Event_MouseEnter);
+    WriteEventHandler(cls, kMouseExitEvent, &Event_MouseExit);
 }
 
 }  // namespace
@@ -94,31 +54,29 @@ void WriteEvents(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* parent = StaticText::Lookup_();
-    ctbl_ = RuntimeNewClass(parent, 116, 1, 20, 0, 48, 1);
-    ClassTable* cls = ctbl_;
-    WriteClassHeader(cls, "ShowURLText", 0, kInstanceSize);
+    // Slots 0 to 29 hold what StaticText holds there (Label's functions, unchanged).
+    ClassTable* cls = BeginSubclass(ctbl_, StaticText::Lookup_(), "ShowURLText", kInstanceSize,
+                                    kSlotCount, kCounts);
     cls->exit = &Exit_;
-    WriteVirtualTable(cls, parent);
-    WriteMembers(cls);
+    WriteOwnMethods(cls);
     WriteEvents(cls);
-    // property entry 47 (byte offset 1880)
-    WriteProperty(cls, FieldProperty(47, "URL", kPropertyPublic | kPropertyWritable, "Public", "s",
-                                     kURLOffset));
+    WriteProperty(cls, FieldProperty(kURLProperty, "URL", kPropertyPublic | kPropertyWritable,
+                                     "Public", "s", kURLOffset));
     WriteClassAttribute(cls, 0, "Deprecated", "Label");
-    MouseEvents_::Lookup_(&cls->interfaces[0]);
+    MouseEvents_::Lookup_(&cls->interfaces[kMouseEventsRecord]);
 }
 
 namespace MouseEvents_ {
 Function* Lookup_(InterfaceRecord* record) {
     // The label's own press, drag and release routes, the same functions that StaticText's record
     // holds: press raises event 16, release raises 18, and a drag raises nothing.
+    constexpr int32_t kSlots = ::MouseEvents_::kSlotCount;
     const InterfaceRecord* labels =
         RuntimeFindInterface(StaticText::Lookup_(), ::MouseEvents_::Lookup_());
     record->interface = ::MouseEvents_::Lookup_();
-    record->slotCount = 3;
-    record->functions = RuntimeNewVtable(3);
-    for (int32_t slot = 0; slot < 3; ++slot) {
+    record->slotCount = kSlots;
+    record->functions = RuntimeNewVtable(kSlots);
+    for (int32_t slot = 0; slot < kSlots; ++slot) {
         record->functions[slot] = labels ? labels->functions[slot] : nullptr;
     }
     return record->functions;

@@ -17,7 +17,7 @@ constexpr double kMillisecondsPerSecond = 1000.0;
 // The text field, through the window's own delayField method (a virtual one); a window without
 // the field raises NilObjectException, and nothing after this step runs.
 Ref<Object> LookUpField(Object* self) {
-    Ref<Object> field = CallSlot<Ref<Object>(Object*)>(self, kDelayFieldSlot);
+    Ref<Object> field = CallSlot(self, kDelayFieldSlot);
     if (!field)
         RaiseNilObjectException();
     return field;

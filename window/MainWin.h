@@ -24,16 +24,17 @@ constexpr ClassCounts kCounts{
     .members = 147, .interfaces = 0, .events = 33, .properties = 50, .classAttributes = 1};
 
 // The class's own virtual slots; 0 to 50 are Window's.
-constexpr int32_t kLayoutSlot = 51;
-constexpr int32_t kCreateControlsSlot = 52;
-constexpr int32_t kCreateControls0Slot = 53;
-constexpr int32_t kDelayFieldSlot = 54;
-constexpr int32_t kShowURLText1Slot = 55;
-constexpr int32_t kDecreaseButtonActionSlot = 56;
-constexpr int32_t kIncreaseButtonActionSlot = 57;
-constexpr int32_t kTimer1ActionSlot = 58;
-constexpr int32_t kDelayFieldTextChangeSlot = 59;
-constexpr int32_t kEventOpenSlot = 60;
+constexpr Slot<void(Object*)> kLayoutSlot{51};
+constexpr Slot<void(Object*)> kCreateControlsSlot{52};
+constexpr Slot<void(Object*)> kCreateControls0Slot{53};
+constexpr Slot<Ref<Object>(Object*)> kDelayFieldSlot{54};
+constexpr Slot<Ref<Object>(Object*)> kShowURLText1Slot{55};
+// The bound handlers: each takes the control that raised the event.
+constexpr Slot<void(Object*, Object*)> kDecreaseButtonActionSlot{56};
+constexpr Slot<void(Object*, Object*)> kIncreaseButtonActionSlot{57};
+constexpr Slot<void(Object*, Object*)> kTimer1ActionSlot{58};
+constexpr Slot<void(Object*, Object*)> kDelayFieldTextChangeSlot{59};
+constexpr Slot<void(Object*)> kEventOpenSlot{60};
 
 // The class table; nil until the builder runs, then never changed.
 extern ClassTable* ctbl_;

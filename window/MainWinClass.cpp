@@ -19,70 +19,53 @@ ClassTable* Lookup_() {
 
 namespace {
 
-using Introspection::Invoke;
 using Introspection::ObjectOf;
-using StaticTextObject = ObjectOf<&StaticText::Lookup_>;
-using PushButtonObject = ObjectOf<&PushButton::Lookup_>;
-using TimerObject = ObjectOf<&Timer::Lookup_>;
-using TextFieldObject = ObjectOf<&TextField::Lookup_>;
-using LinkObject = ObjectOf<&ShowURLText::Lookup_>;
+using StaticTextObject = ObjectOf<&StaticText::Lookup_, "StaticText">;
+using PushButtonObject = ObjectOf<&PushButton::Lookup_, "PushButton">;
+using TimerObject = ObjectOf<&Timer::Lookup_, "Timer">;
+using TextFieldObject = ObjectOf<&TextField::Lookup_, "TextField">;
+using LinkObject = ObjectOf<&ShowURLText::Lookup_, "ShowURLText">;
+
+// Window's properties end at entry 48; the class's one property comes next.
+constexpr int32_t kDelayValueProperty = 49;
 
 // Members 130 to 146. The private ones are no virtual methods: a call goes straight to the
 // function. The three window-event handlers also stand in the event table (WriteOwnEvents).
 void WriteOwnMethods(ClassTable* cls) {
     using namespace Controls;
+    constexpr Scope kPublic = Scope::Public;
+    constexpr Scope kPrivate = Scope::Private;
     WriteMethods(
         cls,
         {
-            // slot 51, entry 130 (byte offset 3640)
-            {51, 130, "Layout", Scope::Public, kListed, "%%", Fn(&Layout), &Invoke<void>},
-            // slot 52, entry 131 (byte offset 3668)
-            {52, 131, "CreateControls", Scope::Public, kListed, "%%", Fn(&CreateControls),
-             &Invoke<void>},
-            // slot 53, entry 132 (byte offset 3696)
-            {53, 132, "_CreateControls0", Scope::Public, kHidden, "%%", Fn(&CreateControls0_),
-             &Invoke<void>},
-            // entry 133 (byte offset 3724)
-            {kNoSlot, 133, "StaticText1", Scope::Private, kListed, "%o<StaticText>%",
-             Fn(&StaticText1), &Invoke<StaticTextObject>},
-            // entry 134 (byte offset 3752)
-            {kNoSlot, 134, "StaticText2", Scope::Private, kListed, "%o<StaticText>%",
-             Fn(&StaticText2), &Invoke<StaticTextObject>},
-            // entry 135 (byte offset 3780)
-            {kNoSlot, 135, "decreaseButton", Scope::Private, kListed, "%o<PushButton>%",
-             Fn(&decreaseButton), &Invoke<PushButtonObject>},
-            // entry 136 (byte offset 3808)
-            {kNoSlot, 136, "increaseButton", Scope::Private, kListed, "%o<PushButton>%",
-             Fn(&increaseButton), &Invoke<PushButtonObject>},
-            // entry 137 (byte offset 3836)
-            {kNoSlot, 137, "Timer1", Scope::Private, kListed, "%o<Timer>%", Fn(&Timer1),
-             &Invoke<TimerObject>},
-            // slot 54, entry 138 (byte offset 3864)
-            {54, 138, "delayField", Scope::Public, kListed, "%o<TextField>%", Fn(&delayField),
-             &Invoke<TextFieldObject>},
-            // slot 55, entry 139 (byte offset 3892)
-            {55, 139, "ShowURLText1", Scope::Public, kListed, "%o<ShowURLText>%", Fn(&ShowURLText1),
-             &Invoke<LinkObject>},
-            // slot 56, entry 140 (byte offset 3920)
-            {56, 140, "decreaseButton_Action", Scope::Public, kListed, "%%o<PushButton>",
-             Fn(&decreaseButton_Action), &Invoke<void, PushButtonObject>},
-            // slot 57, entry 141 (byte offset 3948)
-            {57, 141, "increaseButton_Action", Scope::Public, kListed, "%%o<PushButton>",
-             Fn(&increaseButton_Action), &Invoke<void, PushButtonObject>},
-            // slot 58, entry 142 (byte offset 3976)
-            {58, 142, "Timer1_Action", Scope::Public, kListed, "%%o<Timer>", Fn(&Timer1_Action),
-             &Invoke<void, TimerObject>},
-            // slot 59, entry 143 (byte offset 4004)
-            {59, 143, "delayField_TextChange", Scope::Public, kListed, "%%o<TextField>",
-             Fn(&delayField_TextChange), &Invoke<void, TextFieldObject>},
-            // slot 60, entry 144 (byte offset 4032)
-            {60, 144, "Event_Open", Scope::Public, kListed, "%%", Fn(&Event_Open), &Invoke<void>},
-            // entry 145 (byte offset 4060)
-            {kNoSlot, 145, "SetQuorvant", Scope::Private, kListed, "%%f8", Fn(&SetQuorvant),
-             &Invoke<void, double>},
-            // entry 146 (byte offset 4088)
-            {kNoSlot, 146, "GetQuorvant", Scope::Private, kListed, "%f8%", Fn(&GetQuorvant),
-             &Invoke<double>},
+            VirtualMethod(kLayoutSlot, 130, "Layout", kPublic, kListed, Typed<void>, &Layout),
+            VirtualMethod(kCreateControlsSlot, 131, "CreateControls", kPublic, kListed, Typed<void>,
+                          &CreateControls),
+            VirtualMethod(kCreateControls0Slot, 132, "_CreateControls0", kPublic, kHidden,
+                          Typed<void>, &CreateControls0_),
+            OwnMethod(133, "StaticText1", kPrivate, kListed, Typed<StaticTextObject>, &StaticText1),
+            OwnMethod(134, "StaticText2", kPrivate, kListed, Typed<StaticTextObject>, &StaticText2),
+            OwnMethod(135, "decreaseButton", kPrivate, kListed, Typed<PushButtonObject>,
+                      &decreaseButton),
+            OwnMethod(136, "increaseButton", kPrivate, kListed, Typed<PushButtonObject>,
+                      &increaseButton),
+            OwnMethod(137, "Timer1", kPrivate, kListed, Typed<TimerObject>, &Timer1),
+            VirtualMethod(kDelayFieldSlot, 138, "delayField", kPublic, kListed,
+                          Typed<TextFieldObject>, &delayField),
+            VirtualMethod(kShowURLText1Slot, 139, "ShowURLText1", kPublic, kListed,
+                          Typed<LinkObject>, &ShowURLText1),
+            VirtualMethod(kDecreaseButtonActionSlot, 140, "decreaseButton_Action", kPublic, kListed,
+                          Typed<void, PushButtonObject>, &decreaseButton_Action),
+            VirtualMethod(kIncreaseButtonActionSlot, 141, "increaseButton_Action", kPublic, kListed,
+                          Typed<void, PushButtonObject>, &increaseButton_Action),
+            VirtualMethod(kTimer1ActionSlot, 142, "Timer1_Action", kPublic, kListed,
+                          Typed<void, TimerObject>, &Timer1_Action),
+            VirtualMethod(kDelayFieldTextChangeSlot, 143, "delayField_TextChange", kPublic, kListed,
+                          Typed<void, TextFieldObject>, &delayField_TextChange),
+            VirtualMethod(kEventOpenSlot, 144, "Event_Open", kPublic, kListed, Typed<void>,
+                          &Event_Open),
+            OwnMethod(145, "SetQuorvant", kPrivate, kListed, Typed<void, double>, &SetQuorvant),
+            OwnMethod(146, "GetQuorvant", kPrivate, kListed, Typed<double>, &GetQuorvant),
         });
 }
 
@@ -103,9 +86,8 @@ void ctblinit_() {
                                     kSlotCount, kCounts);
     WriteOwnMethods(cls);
     WriteOwnEvents(cls);
-    // property entry 49 (byte offset 1960)
-    WriteProperty(cls, FieldProperty(49, "mDelayValue", kPropertyWritable, "Private", "i4",
-                                     kDelayValueOffset));
+    WriteProperty(cls, FieldProperty(kDelayValueProperty, "mDelayValue", kPropertyWritable,
+                                     "Private", "i4", kDelayValueOffset));
     WriteClassAttribute(cls, 0, "__Scope", "Public");
 }
 

@@ -39,16 +39,21 @@ void LabelTextUnit(Object* label) {
 
 // One of the window's handlers bound to one event of a control: a delegate over the window's own
 // virtual method in that slot, reached through the event's forwarding routine.
+using HandlerSlot = Slot<void(Object* self, Object* sender)>;
+
 struct Binding {
     int32_t event;
     Function forwarder;
-    int32_t handlerSlot;
+    HandlerSlot handler;
     const char* signature;
 };
 
-template <int32_t Event>
-Binding Bound(int32_t handlerSlot, const char* signature) {
-    return {Event, EventForwarder<Event, void(Object*)>::Address(), handlerSlot, signature};
+// The event's number goes to the runtime, which keeps bound events by number, and picks its
+// forwarding routine; only an event whose handlers take nothing but the sender can be bound here.
+template <EventSlot<void(Object*)> Event>
+Binding Bound(HandlerSlot handler, const char* signature) {
+    return {Event.number, EventForwarder<Event.number, void(Object*)>::Address(), handler,
+            signature};
 }
 
 struct ControlDefinition {
@@ -65,7 +70,7 @@ void Bind(Object* self, Object* control, const Binding& binding) {
     Ref<String> signature = String::Make(binding.signature);
     Ref<Delegate> delegate =
         RuntimeCreateDelegate(DelegateInvoker<void(Object*)>::Address(),
-                              self->vtable()[binding.handlerSlot], self, signature.get(), 1);
+                              self->vtable()[binding.handler.number], self, signature.get(), 1);
     RuntimeAddEventHandler(control, binding.event, binding.forwarder, delegate.get());
 }
 
@@ -100,18 +105,18 @@ void Layout(Object* self) {
 }
 
 void CreateControls(Object* self) {
-    CallSlot<void(Object*)>(self, kCreateControls0Slot);
+    CallSlot(self, kCreateControls0Slot);
 }
 
 void CreateControls0_(Object* self) {
     Ref<Object> protector(self);
     static const Binding kDecrease =
-        Bound<PushButton::kActionEvent.number>(kDecreaseButtonActionSlot, "( PushButton )");
+        Bound<PushButton::kActionEvent>(kDecreaseButtonActionSlot, "( PushButton )");
     static const Binding kIncrease =
-        Bound<PushButton::kActionEvent.number>(kIncreaseButtonActionSlot, "( PushButton )");
-    static const Binding kTick = Bound<Timer::kActionEvent.number>(kTimer1ActionSlot, "( Timer )");
+        Bound<PushButton::kActionEvent>(kIncreaseButtonActionSlot, "( PushButton )");
+    static const Binding kTick = Bound<Timer::kActionEvent>(kTimer1ActionSlot, "( Timer )");
     static const Binding kTextChange =
-        Bound<TextField::kTextChangeEvent.number>(kDelayFieldTextChangeSlot, "( TextField )");
+        Bound<TextField::kTextChangeEvent>(kDelayFieldTextChangeSlot, "( TextField )");
     constexpr Slot<void(Object*)> kVisualConstructor = RectControl::kConstructorSlot;
     const ControlDefinition controls[] = {
         {"StaticText1",
@@ -144,7 +149,7 @@ void CreateControls0_(Object* self) {
          &kIncrease},
         {"Timer1",
          &Timer1::Lookup_,
-         Slot<void(Object*)>{Timer1::kConstructorSlot},
+         Timer1::kConstructorSlot,
          &Timer::Lookup_,
          {},
          &Blobs::Timer1,

@@ -22,11 +22,12 @@ constexpr int32_t kSlotCount = 9;
 constexpr ClassCounts kCounts{
     .members = 17, .interfaces = 2, .events = 1, .properties = 6, .classAttributes = 1};
 
-constexpr int32_t kSetWindowSlot = 4;
-constexpr int32_t kWindowSlot = 5;
-constexpr int32_t kIndexSlot = 6;
-constexpr int32_t kSetIndexSlot = 7;
-constexpr int32_t kConstructorSlot = 8;
+// The class's own virtual slots; 0 to 3 are Timer's.
+constexpr Slot<void(Object*, Object*)> kSetWindowSlot{4};
+constexpr Slot<Ref<Object>(Object*)> kWindowSlot{5};
+constexpr Slot<int32_t(Object*)> kIndexSlot{6};
+constexpr Slot<void(Object*, int32_t)> kSetIndexSlot{7};
+constexpr Slot<void(Object*)> kConstructorSlot{8};
 
 extern ClassTable* ctbl_;
 ClassTable* Lookup_();

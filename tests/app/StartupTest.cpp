@@ -61,12 +61,13 @@ class StartupTest : public ::testing::Test {
 // The application object is constructed, then given the shared menu bar (made here, before any
 // window), then registered; the main window comes after, once.
 TEST_F(StartupTest, ApplicationThenMenuBarThenRegistrationThenTheWindow) {
-    Patch<Function> appConstructor(App::Lookup_()->vtable[App::kConstructorSlot], Fn(+[](Object*) {
+    Patch<Function> appConstructor(App::Lookup_()->vtable[App::kConstructorSlot.number],
+                                   Fn(+[](Object*) {
                                        gSteps.push_back(std::string("app constructed") +
                                                         (AppRegistered() ? ", registered" : ""));
                                    }));
     Patch<Function> barConstructor(
-        MenuBar1::Lookup_()->vtable[MenuBar1::kConstructorSlot], Fn(+[](Object*) {
+        MenuBar1::Lookup_()->vtable[MenuBar1::kConstructorSlot.number], Fn(+[](Object*) {
             gSteps.push_back(std::string("menu bar made") +
                              (AppRegistered() ? ", app registered" : ""));
         }));
@@ -160,7 +161,7 @@ TEST_F(StartupTest, AClosedWindowEndsTheRunAndEverythingIsGivenBack) {
     Patch<Function> afterOpen(
         MainWin::Lookup_()->events[Window::kOpenEvent.number].handler, Fn(+[](Object* w) {
             reinterpret_cast<void (*)(Object*)>(
-                MainWin::Lookup_()->vtable[MainWin::kEventOpenSlot])(w);
+                MainWin::Lookup_()->vtable[MainWin::kEventOpenSlot.number])(w);
             Ref<Object> label = MainWin::Controls::StaticText1(w);
             label->ownEvents()[2].handler = Fn(+[](Object*) { closed.push_back("StaticText1"); });
             timer = WeakHandle(MainWin::Controls::Timer1(w).get());

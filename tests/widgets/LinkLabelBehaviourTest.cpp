@@ -202,9 +202,9 @@ void BindAction(Object* label, void (*handler)(Object*)) {
     Ref<String> signature = String::Make("( ShowURLText )");
     Ref<Delegate> delegate = RuntimeCreateDelegate(DelegateInvoker<void(Object*)>::Address(),
                                                    Fn(handler), nullptr, signature.get(), 0);
-    RuntimeAddEventHandler(label, ShowURLText::kActionEvent,
-                           EventForwarder<ShowURLText::kActionEvent, void(Object*)>::Address(),
-                           delegate.get());
+    RuntimeAddEventHandler(
+        label, ShowURLText::kActionEvent.number,
+        EventForwarder<ShowURLText::kActionEvent.number, void(Object*)>::Address(), delegate.get());
 }
 
 TEST_F(LinkLabelTest, ActionRunsBeforeTheAddressOpensAndCanChangeIt) {

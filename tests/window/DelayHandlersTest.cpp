@@ -103,7 +103,7 @@ class TickTest : public DelayHandlersTest {
     // One expiry of the window's timer, as the event loop delivers it: Timer._CallAction.
     std::optional<double> tick() {
         Ref<Object> timer = MainWin::Controls::Timer1(window.get());
-        CallSlot<void(Object*)>(timer.get(), 3);
+        CallSlot(timer.get(), Timer::kCallActionSlot);
         return SentSeconds(receiver.readLine());
     }
     Child receiver;

@@ -49,13 +49,13 @@ TEST_F(SystemClassesTest, EachClassHasItsShape) {
         EXPECT_EQ(cls->classAttributeCount, shape.classAttributes);
         // The parent's slots are kept, apart from the ones a class replaces.
         for (int32_t slot = 0; slot < shape.parent()->slotCount; ++slot) {
-            if (cls == MenuBar1::Lookup_() && slot == MenuBar1::kConstructorSlot)
+            if (cls == MenuBar1::Lookup_() && slot == MenuBar1::kConstructorSlot.number)
                 continue;
             EXPECT_EQ(cls->vtable[slot], shape.parent()->vtable[slot]) << "slot " << slot;
         }
     }
     EXPECT_EQ(MenuBar1::Lookup_()->vtable[20], Fn(&MenuBar1::Constructor));
-    EXPECT_EQ(App::Lookup_()->vtable[App::kConstructorSlot], Fn(&App::Constructor));
+    EXPECT_EQ(App::Lookup_()->vtable[App::kConstructorSlot.number], Fn(&App::Constructor));
 }
 
 TEST_F(SystemClassesTest, BuildingAgainChangesNothing) {
@@ -109,9 +109,9 @@ TEST_F(SystemClassesTest, MainWinMembersSlotsAndHandlers) {
     EXPECT_EQ(cls->members[132].attributeCount, 2);
     EXPECT_EQ(String::ViewOf(cls->members[132].attributes[1].name), "Hidden");
     for (int32_t event = 0; event < cls->eventCount; ++event) {
-        Function expected = event == 0   ? cls->vtable[MainWin::kLayoutSlot]
-                            : event == 1 ? cls->vtable[MainWin::kCreateControlsSlot]
-                            : event == 4 ? cls->vtable[MainWin::kEventOpenSlot]
+        Function expected = event == 0   ? cls->vtable[MainWin::kLayoutSlot.number]
+                            : event == 1 ? cls->vtable[MainWin::kCreateControlsSlot.number]
+                            : event == 4 ? cls->vtable[MainWin::kEventOpenSlot.number]
                                          : nullptr;
         EXPECT_EQ(cls->events[event].handler, expected) << "event " << event;
     }
@@ -133,7 +133,7 @@ TEST_F(SystemClassesTest, AppHandlesOnlyOpen) {
     EXPECT_EQ(cls->events[Application::kOpenEvent.number].handler, Fn(&App::Event_Open));
     for (int32_t event = 1; event < cls->eventCount; ++event)
         EXPECT_EQ(cls->events[event].handler, nullptr) << "event " << event;
-    EXPECT_EQ(cls->vtable[App::kEventOpenSlot], Fn(&App::Event_Open));
+    EXPECT_EQ(cls->vtable[App::kEventOpenSlot.number], Fn(&App::Event_Open));
     EXPECT_EQ(String::ViewOf(cls->members[47].name), "Event_Open");
     EXPECT_EQ(String::ViewOf(cls->members[48].name), "Constructor");
 }

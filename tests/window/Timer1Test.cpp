@@ -18,7 +18,7 @@ class Timer1Test : public ::testing::Test {
     void SetUp() override {
         ModuleInitialize();
         timer = RuntimeNewObject(T::Lookup_());
-        CallSlot<void(Object*)>(timer.get(), T::kConstructorSlot);
+        CallSlot(timer.get(), T::kConstructorSlot);
         a = RuntimeNewObject(Window::Lookup_());
         b = RuntimeNewObject(Window::Lookup_());
     }
@@ -72,13 +72,13 @@ TEST_F(Timer1Test, IndexComesBackUnchanged) {
         EXPECT_EQ(
             CallInterface<int32_t(Object*)>(timer.get(), paneChild(), WindowChild_::kIndexSlot),
             index);
-        EXPECT_EQ(CallSlot<int32_t(Object*)>(timer.get(), T::kIndexSlot), index);
+        EXPECT_EQ(CallSlot(timer.get(), T::kIndexSlot), index);
     }
 }
 
 TEST_F(Timer1Test, DestroyingTheTimerDropsItsWindowOnce) {
     setWindow(a.get());
-    CallSlot<void(Object*, int32_t)>(timer.get(), T::kSetIndexSlot, 7);
+    CallSlot(timer.get(), T::kSetIndexSlot, 7);
     timer.reset();
     EXPECT_EQ(a->refCount(), 1);
     // A timer that holds no window drops nothing.
@@ -90,7 +90,7 @@ TEST_F(Timer1Test, DestroyingTheTimerDropsItsWindowOnce) {
 
 TEST_F(Timer1Test, ConstructorChangesNothingAndStartsNothing) {
     int64_t live = RuntimeLiveCount();
-    CallSlot<void(Object*)>(timer.get(), T::kConstructorSlot);
+    CallSlot(timer.get(), T::kConstructorSlot);
     EXPECT_EQ(RuntimeLiveCount(), live);
     EXPECT_FALSE(Timer::IsRunning(timer.get()));
     EXPECT_FALSE(windowHeld());

@@ -1,0 +1,32 @@
+// The class table of the application class: two virtual methods of its own after Application's,
+// and its handler of Application's Open.
+#include "app/App.h"
+#include "platform/runtime/Runtime.h"
+
+namespace App {
+
+ClassTable* ctbl_ = nullptr;
+
+ClassTable* Lookup_() {
+    if (!ctbl_)
+        ctblinit_();
+    return ctbl_;
+}
+
+void ctblinit_() {
+    if (ctbl_)
+        return;
+    // Slots 0 to 16 keep Application's functions.
+    ClassTable* cls =
+        BeginSubclass(ctbl_, Application::Lookup_(), "App", kInstanceSize, kSlotCount, kCounts);
+    constexpr Scope kPublic = Scope::Public;
+    WriteMethods(cls, {
+                          VirtualMethod(kEventOpenSlot, 47, "Event_Open", kPublic, kListed,
+                                        Typed<void>, &Event_Open),
+                          VirtualMethod(kConstructorSlot, 48, "Constructor", kPublic, kListed,
+                                        Typed<void>, &Constructor),
+                      });
+    WriteEventHandler(cls, Application::kOpenEvent, &Event_Open);
+}
+
+}  // namespace App
