@@ -8,9 +8,7 @@ namespace App {
 ClassTable* ctbl_ = nullptr;
 
 ClassTable* Lookup_() {
-    if (!ctbl_)
-        ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
 void ctblinit_() {

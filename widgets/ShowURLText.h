@@ -36,8 +36,7 @@ constexpr EventSlot<void(Object*)> kOpenEvent = Control::kOpenEvent;
 constexpr EventSlot<void(Object*)> kMouseEnterEvent = RectControl::kMouseEnterEvent;
 constexpr EventSlot<void(Object*)> kMouseExitEvent = RectControl::kMouseExitEvent;
 constexpr EventSlot<bool(Object*, int32_t, int32_t)> kMouseDownEvent = Label::kMouseDownEvent;
-// Label's "MouseDrag", which Label itself names by no constant.
-constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseDragEvent{17};
+constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseDragEvent = Label::kMouseDragEvent;
 constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseUpEvent = Label::kMouseUpEvent;
 constexpr EventSlot<void(Object*)> kActionEvent{19};
 

@@ -70,7 +70,7 @@ void Bind(Object* self, Object* control, const Binding& binding) {
     Ref<String> signature = String::Make(binding.signature);
     Ref<Delegate> delegate =
         RuntimeCreateDelegate(DelegateInvoker<void(Object*)>::Address(),
-                              self->vtable()[binding.handler.number], self, signature.get(), 1);
+                              SlotFunction(self, binding.handler), self, signature.get(), 1);
     RuntimeAddEventHandler(control, binding.event, binding.forwarder, delegate.get());
 }
 

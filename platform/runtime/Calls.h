@@ -32,45 +32,49 @@ struct SlotCall<R(Object*, P...)> {
     using Pointer = R (*)(Object*, P...);
 };
 
-// Calls virtual slot `slot` of the object. A nil object raises NilObjectException; a slot outside
+// Calls the virtual slot of the object. A nil object raises NilObjectException; a slot outside
 // the table or one that holds nil raises a RuntimeException.
 template <class Sig, class... A>
-auto CallSlot(Object* obj, int32_t slot, A&&... args) {
+auto CallSlot(Object* obj, Slot<Sig> slot, A&&... args) {
     if (!obj)
         RaiseNilObjectException();
     ClassTable* cls = obj->classTable();
-    if (slot < 0 || slot >= cls->slotCount || !obj->vtable()[slot]) {
-        runtime_detail::RaiseBadSlot(obj, slot);
-    }
+    int32_t n = slot.number;
+    if (n < 0 || n >= cls->slotCount || !obj->vtable()[n])
+        runtime_detail::RaiseBadSlot(obj, n);
     using Pointer = typename SlotCall<Sig>::Pointer;
-    return reinterpret_cast<Pointer>(obj->vtable()[slot])(obj, std::forward<A>(args)...);
+    return reinterpret_cast<Pointer>(obj->vtable()[n])(obj, std::forward<A>(args)...);
 }
 
-template <class Sig, class... A>
-auto CallSlot(Object* obj, Slot<Sig> slot, A&&... args) {
-    return CallSlot<Sig>(obj, slot.number, std::forward<A>(args)...);
+// The function word in the object's slot, for a delegate over the object's own method: the word
+// keeps the slot's type, and only a delegate invoker of that type calls it. A nil object raises
+// NilObjectException, a slot outside the table a RuntimeException.
+template <class Sig>
+Function SlotFunction(Object* obj, Slot<Sig> slot) {
+    if (!obj)
+        RaiseNilObjectException();
+    int32_t n = slot.number;
+    if (n < 0 || n >= obj->classTable()->slotCount)
+        runtime_detail::RaiseBadSlot(obj, n);
+    return obj->vtable()[n];
 }
 
-// Raises event N of the object: the handler word of entry N of the object's own event table is
-// called with the object and the arguments. A nil handler makes the raise a no-op that answers
+// Raises the event of the object: the handler word of that entry of the object's own event table
+// is called with the object and the arguments. A nil handler makes the raise a no-op that answers
 // the result type's zero (False for a Boolean event).
 template <class Sig, class... A>
-auto RaiseEvent(Object* obj, int32_t event, A&&... args) {
+auto RaiseEvent(Object* obj, EventSlot<Sig> event, A&&... args) {
     using Pointer = typename SlotCall<Sig>::Pointer;
     using Result = std::invoke_result_t<Pointer, Object*, A...>;
     if (!obj)
         RaiseNilObjectException();
-    if (event < 0 || event >= obj->eventCount())
-        runtime_detail::RaiseBadEvent(obj, event);
-    Function handler = obj->events()[event].handler;
+    int32_t n = event.number;
+    if (n < 0 || n >= obj->eventCount())
+        runtime_detail::RaiseBadEvent(obj, n);
+    Function handler = obj->events()[n].handler;
     if (!handler)
         return Result();
     return reinterpret_cast<Pointer>(handler)(obj, std::forward<A>(args)...);
-}
-
-template <class Sig, class... A>
-auto RaiseEvent(Object* obj, EventSlot<Sig> event, A&&... args) {
-    return RaiseEvent<Sig>(obj, event.number, std::forward<A>(args)...);
 }
 
 // Calls a function word taken from a table (a property's getter or setter, a routine) as the
@@ -87,31 +91,23 @@ auto CallAddress(void* address, A&&... args) {
     return reinterpret_cast<Sig*>(address)(std::forward<A>(args)...);
 }
 
-// True when the object's event N has a handler (of its class or bound to it).
-inline bool HasEventHandler(const Object* obj, int32_t event) {
-    return obj && event >= 0 && event < obj->eventCount() && obj->events()[event].handler;
-}
-
+// True when the object's event has a handler (of its class or bound to it).
 template <class Sig>
 bool HasEventHandler(const Object* obj, EventSlot<Sig> event) {
-    return HasEventHandler(obj, event.number);
+    int32_t n = event.number;
+    return obj && n >= 0 && n < obj->eventCount() && obj->events()[n].handler;
 }
 
-// Calls slot `slot` of an interface record with the object.
-template <class Sig, class... A>
-auto CallInterface(Object* obj, const InterfaceRecord* record, int32_t slot, A&&... args) {
-    if (!obj)
-        RaiseNilObjectException();
-    if (!record || slot < 0 || slot >= record->slotCount || !record->functions[slot]) {
-        runtime_detail::RaiseBadSlot(obj, slot);
-    }
-    using Pointer = typename SlotCall<Sig>::Pointer;
-    return reinterpret_cast<Pointer>(record->functions[slot])(obj, std::forward<A>(args)...);
-}
-
+// Calls a slot of an interface record with the object.
 template <class Sig, class... A>
 auto CallInterface(Object* obj, const InterfaceRecord* record, Slot<Sig> slot, A&&... args) {
-    return CallInterface<Sig>(obj, record, slot.number, std::forward<A>(args)...);
+    if (!obj)
+        RaiseNilObjectException();
+    int32_t n = slot.number;
+    if (!record || n < 0 || n >= record->slotCount || !record->functions[n])
+        runtime_detail::RaiseBadSlot(obj, n);
+    using Pointer = typename SlotCall<Sig>::Pointer;
+    return reinterpret_cast<Pointer>(record->functions[n])(obj, std::forward<A>(args)...);
 }
 
 // The invoker of a delegate whose function has the signature R(P...) when it is a plain function,

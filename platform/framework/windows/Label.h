@@ -31,8 +31,10 @@ constexpr Slot<bool(Object*, int32_t, int32_t)> kMouseDownSlot{27};
 constexpr Slot<void(Object*, int32_t, int32_t)> kMouseDragSlot{28};
 constexpr Slot<void(Object*, int32_t, int32_t)> kMouseUpSlot{29};
 
-// The events it raises, of the four it adds.
+// Three of the four events it adds. It raises MouseDown and MouseUp; MouseDrag it only names, for
+// subclasses that raise or handle it.
 constexpr EventSlot<bool(Object*, int32_t, int32_t)> kMouseDownEvent{16};
+constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseDragEvent{17};
 constexpr EventSlot<void(Object*, int32_t, int32_t)> kMouseUpEvent{18};
 // Codes of the label-attribute setter.
 constexpr int32_t kAttributeBold = 128;
