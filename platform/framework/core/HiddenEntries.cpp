@@ -7,7 +7,6 @@ void WriteHiddenMembers(ClassTable* cls, int32_t from) {
         std::string name = "_mReserved" + std::to_string(i);
         WriteMember(cls, {.index = i,
                           .name = name.c_str(),
-                          .flags = 0,
                           .scope = "Private",
                           .hidden = true,
                           .signature = "%%"});
@@ -19,7 +18,6 @@ void WriteHiddenProperties(ClassTable* cls, int32_t from) {
         std::string name = "_mReservedProperty" + std::to_string(i);
         WriteProperty(cls, {.index = i,
                             .name = name.c_str(),
-                            .flags = 0,
                             .scope = "Private",
                             .hidden = true,
                             .typeCode = "i4"});

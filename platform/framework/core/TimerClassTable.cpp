@@ -94,7 +94,6 @@ void WriteProperties(ClassTable* cls) {
                         .introspectionSetter = &Boolean::Introspection::SetValue});
     WriteProperty(cls, {.index = kImpProperty,
                         .name = "_mImp",
-                        .flags = 0,
                         .scope = "Private",
                         .typeCode = "p",
                         .offset = kImpOffset,
