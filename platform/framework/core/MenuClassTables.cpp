@@ -5,6 +5,26 @@
 #include "platform/framework/core/MenuItem.h"
 #include "platform/runtime/Runtime.h"
 
+namespace MenuItem {
+namespace {
+constexpr ClassCounts kCounts{.members = kMemberCount,
+                              .interfaces = 0,
+                              .events = kEventCount,
+                              .properties = kPropertyCount,
+                              .classAttributes = 0};
+}  // namespace
+}  // namespace MenuItem
+
+namespace MenuBar {
+namespace {
+constexpr ClassCounts kCounts{.members = kMemberCount,
+                              .interfaces = 0,
+                              .events = kEventCount,
+                              .properties = kPropertyCount,
+                              .classAttributes = 0};
+}  // namespace
+}  // namespace MenuBar
+
 ClassTable* MenuItem::ctbl_ = nullptr;
 ClassTable* MenuBar::ctbl_ = nullptr;
 
@@ -129,8 +149,7 @@ void MenuItem::ctblinit_() {
     if (ctbl_)
         return;
     // A root class: no parent, so its virtual table starts empty.
-    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount,
-                                    ClassCounts{kMemberCount, 0, kEventCount, kPropertyCount, 0});
+    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount, kCounts);
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMenuItemMembers(cls);
@@ -149,8 +168,7 @@ void MenuBar::ctblinit_() {
     if (ctbl_)
         return;
     ClassTable* cls =
-        BeginSubclass(ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount,
-                      ClassCounts{kMemberCount, 0, kEventCount, kPropertyCount, 0});
+        BeginSubclass(ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount, kCounts);
     cls->init = &MenuBarInit;
     WriteMethods(
         cls, {

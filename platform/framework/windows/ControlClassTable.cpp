@@ -16,6 +16,12 @@ ClassTable* Lookup_() {
 
 namespace {
 
+constexpr ClassCounts kCounts{.members = kMemberCount,
+                              .interfaces = 0,
+                              .events = kEventCount,
+                              .properties = kPropertyCount,
+                              .classAttributes = 1};
+
 using WindowObject = Introspection::ObjectOf<&::Window::Lookup_, "Window">;
 
 }  // namespace
@@ -33,13 +39,12 @@ ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& spec) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls =
-        BeginControlClass(ctbl_, {.name = "Control",
-                                  .parent = nullptr,
-                                  .instanceSize = ControlLayout::kControlSize,
-                                  .slotCount = kSlotCount,
-                                  .counts = {kMemberCount, 0, kEventCount, kPropertyCount, 1},
-                                  .exit = &Exit_});
+    ClassTable* cls = BeginControlClass(ctbl_, {.name = "Control",
+                                                .parent = nullptr,
+                                                .instanceSize = ControlLayout::kControlSize,
+                                                .slotCount = kSlotCount,
+                                                .counts = kCounts,
+                                                .exit = &Exit_});
     cls->init = &Init_;
     WriteMethods(
         cls, {

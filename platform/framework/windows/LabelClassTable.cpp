@@ -24,6 +24,12 @@ void WriteMouseEventsRecord(ClassTable* cls) {
 
 namespace {
 
+constexpr ClassCounts kCounts{.members = kMemberCount,
+                              .interfaces = kInterfaceCount,
+                              .events = kEventCount,
+                              .properties = kPropertyCount,
+                              .classAttributes = 1};
+
 namespace L = ControlLayout;
 using I4 = int32_t;
 
@@ -73,14 +79,13 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = Control::BeginControlClass(
-        ctbl_, {.name = "Label",
-                .parent = RectControl::Lookup_(),
-                .instanceSize = L::kLabelSize,
-                .slotCount = kSlotCount,
-                .counts = {kMemberCount, kInterfaceCount, kEventCount, kPropertyCount, 1},
-                .exit = &Exit_,
-                .createPane = &Event_CreatePane});
+    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "Label",
+                                                         .parent = RectControl::Lookup_(),
+                                                         .instanceSize = L::kLabelSize,
+                                                         .slotCount = kSlotCount,
+                                                         .counts = kCounts,
+                                                         .exit = &Exit_,
+                                                         .createPane = &Event_CreatePane});
     WriteSlotsAndMembers(cls);
     WriteEventNames(cls, RectControl::kEventCount,
                     {"AcceleratorKey", "MouseDown", "MouseDrag", "MouseUp"});

@@ -18,6 +18,12 @@ ClassTable* Lookup_() {
 
 namespace {
 
+constexpr ClassCounts kCounts{.members = kMemberCount,
+                              .interfaces = kInterfaceCount,
+                              .events = kEventCount,
+                              .properties = kPropertyCount,
+                              .classAttributes = 1};
+
 namespace L = ControlLayout;
 using ReceiverObject =
     Introspection::ObjectOf<&actionNotificationReceiver::Lookup_, "actionNotificationReceiver">;
@@ -61,14 +67,13 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = Control::BeginControlClass(
-        ctbl_, {.name = "PushButton",
-                .parent = RectControl::Lookup_(),
-                .instanceSize = L::kPushButtonSize,
-                .slotCount = kSlotCount,
-                .counts = {kMemberCount, kInterfaceCount, kEventCount, kPropertyCount, 1},
-                .exit = &Exit_,
-                .createPane = &Event_CreatePane});
+    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "PushButton",
+                                                         .parent = RectControl::Lookup_(),
+                                                         .instanceSize = L::kPushButtonSize,
+                                                         .slotCount = kSlotCount,
+                                                         .counts = kCounts,
+                                                         .exit = &Exit_,
+                                                         .createPane = &Event_CreatePane});
     WriteSlotsAndMembers(cls);
     WriteEventNames(cls, RectControl::kEventCount,
                     {"Action", "MouseDown", "MouseUp", "GotFocus", "LostFocus"});

@@ -16,6 +16,12 @@ ClassTable* Lookup_() {
 
 namespace {
 
+constexpr ClassCounts kCounts{.members = kMemberCount,
+                              .interfaces = 0,
+                              .events = kEventCount,
+                              .properties = kPropertyCount,
+                              .classAttributes = 1};
+
 namespace L = ControlLayout;
 using I4 = int32_t;
 
@@ -97,13 +103,12 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = Control::BeginControlClass(
-        ctbl_, {.name = "RectControl",
-                .parent = Control::Lookup_(),
-                .instanceSize = L::kRectControlSize,
-                .slotCount = kSlotCount,
-                .counts = {kMemberCount, 0, kEventCount, kPropertyCount, 1},
-                .exit = &Exit_});
+    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "RectControl",
+                                                         .parent = Control::Lookup_(),
+                                                         .instanceSize = L::kRectControlSize,
+                                                         .slotCount = kSlotCount,
+                                                         .counts = kCounts,
+                                                         .exit = &Exit_});
     WriteSlotsAndMembers(cls);
     WriteEventNames(cls, Control::kEventCount,
                     {"MouseMove", "MouseEnter", "MouseExit", "DropObject", "MouseWheel",

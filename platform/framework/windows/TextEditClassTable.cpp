@@ -17,6 +17,12 @@ ClassTable* Lookup_() {
 
 namespace {
 
+constexpr ClassCounts kCounts{.members = kMemberCount,
+                              .interfaces = 0,
+                              .events = kEventCount,
+                              .properties = kPropertyCount,
+                              .classAttributes = 1};
+
 namespace L = ControlLayout;
 
 PropertyRow TextProperty(int32_t index, TextAccessors accessors) {
@@ -55,13 +61,12 @@ void WriteSharedProperties(ClassTable* cls, int32_t first, TextAccessors text) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = Control::BeginControlClass(
-        ctbl_, {.name = "TextEdit",
-                .parent = RectControl::Lookup_(),
-                .instanceSize = L::kTextEditSize,
-                .slotCount = kSlotCount,
-                .counts = {kMemberCount, 0, kEventCount, kPropertyCount, 1},
-                .exit = &Exit_});
+    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "TextEdit",
+                                                         .parent = RectControl::Lookup_(),
+                                                         .instanceSize = L::kTextEditSize,
+                                                         .slotCount = kSlotCount,
+                                                         .counts = kCounts,
+                                                         .exit = &Exit_});
     WriteSharedProperties(cls, RectControl::kPropertyCount);
 }
 
