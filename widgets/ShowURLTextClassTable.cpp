@@ -38,7 +38,7 @@ void WriteOwnMethods(ClassTable* cls) {
 }
 
 void WriteEvents(ClassTable* cls) {
-    WriteEventName(cls, kActionEvent, "Action");
+    WriteEventNames(cls, kActionEvent.number, {"Action"});
     WriteEventHandler(cls, kMouseDownEvent, &Event_MouseDown);
     WriteEventHandler(cls, kMouseDragEvent, &Event_MouseDrag);
     WriteEventHandler(cls, kMouseUpEvent, &Event_MouseUp);

@@ -153,11 +153,6 @@ void WriteProperties(ClassTable* cls, std::initializer_list<PropertyRow> rows);
 void WriteEventName(ClassTable* cls, int32_t index, const char* name);
 void WriteEventNames(ClassTable* cls, int32_t first, std::initializer_list<const char*> names);
 void WriteEventHandler(ClassTable* cls, int32_t index, Function handler);
-// The same by an event constant: the handler must have the event's signature.
-template <class Sig>
-void WriteEventName(ClassTable* cls, EventSlot<Sig> event, const char* name) {
-    WriteEventName(cls, event.number, name);
-}
 // The class's own handler of an event constant: the handler must have the event's type.
 template <class Sig>
 void WriteEventHandler(ClassTable* cls, EventSlot<Sig> event,

@@ -21,18 +21,14 @@ constexpr int32_t kMemberCount = 47;
 constexpr int32_t kEventCount = 10;
 constexpr int32_t kPropertyCount = 19;
 
-// Events, with the signature of their handlers.
+// The events it raises or lets a subclass handle, with the signature of their handlers. Its ten
+// events are Open, Close, EnableMenuItems, NewDocument, OpenDocument, HandleAppleEvent, Activate,
+// Deactivate, UnhandledException and CancelClose, in that order; the others it only names.
 constexpr EventSlot<void(Object*)> kOpenEvent{0};
-constexpr EventSlot<void(Object*)> kCloseEvent{1};
 constexpr EventSlot<void(Object*)> kEnableMenuItemsEvent{2};
 constexpr EventSlot<void(Object*)> kNewDocumentEvent{3};
-constexpr EventSlot<void(Object*, Object*)> kOpenDocumentEvent{4};  // the FolderItem
-// The event, its class and its ID; nothing in this framework raises it.
-constexpr EventSlot<bool(Object*, Object*, String*, String*)> kHandleAppleEventEvent{5};
-constexpr EventSlot<void(Object*)> kActivateEvent{6};
-constexpr EventSlot<void(Object*)> kDeactivateEvent{7};
+constexpr EventSlot<void(Object*, Object*)> kOpenDocumentEvent{4};        // the FolderItem
 constexpr EventSlot<bool(Object*, Object*)> kUnhandledExceptionEvent{8};  // the exception
-constexpr EventSlot<bool(Object*)> kCancelCloseEvent{9};
 
 // Field offsets in the instance data.
 constexpr int32_t kMenuBarOffset = 24;   // object reference (counted), a MenuBar

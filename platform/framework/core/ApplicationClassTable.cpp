@@ -106,16 +106,10 @@ void WriteMembers(ClassTable* cls) {
 
 void WriteEvents(ClassTable* cls) {
     using namespace Application;
-    WriteEventName(cls, kOpenEvent, "Open");
-    WriteEventName(cls, kCloseEvent, "Close");
-    WriteEventName(cls, kEnableMenuItemsEvent, "EnableMenuItems");
-    WriteEventName(cls, kNewDocumentEvent, "NewDocument");
-    WriteEventName(cls, kOpenDocumentEvent, "OpenDocument");
-    WriteEventName(cls, kHandleAppleEventEvent, "HandleAppleEvent");
-    WriteEventName(cls, kActivateEvent, "Activate");
-    WriteEventName(cls, kDeactivateEvent, "Deactivate");
-    WriteEventName(cls, kUnhandledExceptionEvent, "UnhandledException");
-    WriteEventName(cls, kCancelCloseEvent, "CancelClose");
+    WriteEventNames(
+        cls, kOpenEvent.number,
+        {"Open", "Close", "EnableMenuItems", "NewDocument", "OpenDocument", "HandleAppleEvent",
+         "Activate", "Deactivate", "UnhandledException", "CancelClose"});
 }
 
 void WriteProperties(ClassTable* cls) {

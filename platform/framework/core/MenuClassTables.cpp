@@ -153,8 +153,7 @@ void MenuItem::ctblinit_() {
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMenuItemMembers(cls);
-    WriteEventName(cls, kActionEvent, "Action");
-    WriteEventName(cls, kEnableMenuEvent, "EnableMenu");
+    WriteEventNames(cls, kActionEvent.number, {"Action", "EnableMenu"});
     WriteMenuItemProperties(cls);
 }
 

@@ -121,7 +121,7 @@ void Timer::ctblinit_() {
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMembers(cls);
-    WriteEventName(cls, kActionEvent, "Action");
+    WriteEventNames(cls, kActionEvent.number, {"Action"});
     WriteProperties(cls);
     WriteInterfaceRecord(
         cls, kActionSourceRecord, actionSource::Lookup_(),
