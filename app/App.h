@@ -13,8 +13,7 @@ namespace App {
 
 constexpr int32_t kInstanceSize = Application::kInstanceSize;  // no field of its own
 constexpr int32_t kSlotCount = 19;
-constexpr ClassCounts kCounts{
-    .members = 49, .interfaces = 0, .events = 10, .properties = 19, .classAttributes = 0};
+constexpr ClassCounts kCounts{.members = 49, .events = 10, .properties = 19};
 
 // The class's own virtual slots; 0 to 16 are Application's.
 constexpr Slot<void(Object*)> kEventOpenSlot{17};

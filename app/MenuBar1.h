@@ -14,8 +14,7 @@ namespace MenuBar1 {
 
 constexpr int32_t kInstanceSize = MenuBar::kInstanceSize;  // no field of its own
 constexpr int32_t kSlotCount = 25;
-constexpr ClassCounts kCounts{
-    .members = 52, .interfaces = 0, .events = 2, .properties = 16, .classAttributes = 1};
+constexpr ClassCounts kCounts{.members = 52, .events = 2, .properties = 16, .classAttributes = 1};
 
 // The class's own virtual slot; 0 to 19 and 21 to 24 are MenuBar's.
 constexpr Slot<void(Object*)> kConstructorSlot{20};

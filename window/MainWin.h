@@ -20,8 +20,7 @@ constexpr int32_t kInstanceSize = 208;
 constexpr int32_t kDelayValueOffset = 204;
 
 constexpr int32_t kSlotCount = 61;
-constexpr ClassCounts kCounts{
-    .members = 147, .interfaces = 0, .events = 33, .properties = 50, .classAttributes = 1};
+constexpr ClassCounts kCounts{.members = 147, .events = 33, .properties = 50, .classAttributes = 1};
 
 // The class's own virtual slots; 0 to 50 are Window's.
 constexpr Slot<void(Object*)> kLayoutSlot{51};

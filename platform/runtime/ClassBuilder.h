@@ -116,13 +116,14 @@ VirtualSlotRow VirtualSlot(Slot<Sig> slot, typename SlotCall<Sig>::Pointer funct
 void WriteVirtualSlots(ClassTable* cls, std::initializer_list<VirtualSlotRow> rows);
 
 // What a class passes to RuntimeNewClass besides its parent: the sizes of its tables, its
-// parent's entries included (the fifth argument is 0 for every class).
+// parent's entries included (the fifth argument is 0 for every class). A class names the counts
+// of the tables it has; the others are 0.
 struct ClassCounts {
-    int32_t members;
-    int32_t interfaces;
-    int32_t events;
-    int32_t properties;
-    int32_t classAttributes;
+    int32_t members = 0;
+    int32_t interfaces = 0;
+    int32_t events = 0;
+    int32_t properties = 0;
+    int32_t classAttributes = 0;
 };
 
 // Begins the table of a class that derives from `parent`: RuntimeNewClass with the counts, the

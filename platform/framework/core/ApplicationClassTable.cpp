@@ -7,16 +7,6 @@
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/runtime/Runtime.h"
 
-namespace Application {
-namespace {
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 0};
-}  // namespace
-}  // namespace Application
-
 ClassTable* Application::ctbl_ = nullptr;
 
 namespace {
@@ -147,8 +137,9 @@ void Application::ctblinit_() {
     if (ctbl_)
         return;
     // A root class: no parent, so its virtual table starts empty.
-    ClassTable* cls =
-        BeginSubclass(ctbl_, nullptr, "Application", kInstanceSize, kSlotCount, kCounts);
+    ClassTable* cls = BeginSubclass(
+        ctbl_, nullptr, "Application", kInstanceSize, kSlotCount,
+        {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount});
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMembers(cls);

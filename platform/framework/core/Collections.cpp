@@ -34,12 +34,11 @@ DictionaryPart* Entries(Object* dict) {
 constexpr int32_t kInstanceSize = 24;
 constexpr int32_t kPropertyCount = 1;
 constexpr int32_t kCountProperty = 0;
-constexpr ClassCounts kCounts{
-    .members = 0, .interfaces = 0, .events = 0, .properties = kPropertyCount, .classAttributes = 0};
 
 void BuildCollectionTable(ClassTable*& ctbl, const char* name, ObjectRoutine init,
                           int32_t (*count)(Object*, int32_t)) {
-    ClassTable* cls = BeginSubclass(ctbl, nullptr, name, kInstanceSize, 0, kCounts);
+    ClassTable* cls =
+        BeginSubclass(ctbl, nullptr, name, kInstanceSize, 0, {.properties = kPropertyCount});
     cls->init = init;
     WriteProperty(cls, {.index = kCountProperty,
                         .name = "Count",

@@ -5,26 +5,6 @@
 #include "platform/framework/core/MenuItem.h"
 #include "platform/runtime/Runtime.h"
 
-namespace MenuItem {
-namespace {
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 0};
-}  // namespace
-}  // namespace MenuItem
-
-namespace MenuBar {
-namespace {
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 0};
-}  // namespace
-}  // namespace MenuBar
-
 ClassTable* MenuItem::ctbl_ = nullptr;
 ClassTable* MenuBar::ctbl_ = nullptr;
 
@@ -149,7 +129,9 @@ void MenuItem::ctblinit_() {
     if (ctbl_)
         return;
     // A root class: no parent, so its virtual table starts empty.
-    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount, kCounts);
+    ClassTable* cls = BeginSubclass(
+        ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount,
+        {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount});
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMenuItemMembers(cls);
@@ -166,8 +148,9 @@ ClassTable* MenuItem::Lookup_() {
 void MenuBar::ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls =
-        BeginSubclass(ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount, kCounts);
+    ClassTable* cls = BeginSubclass(
+        ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount,
+        {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount});
     cls->init = &MenuBarInit;
     WriteMethods(
         cls, {

@@ -5,17 +5,6 @@
 #include "platform/framework/core/Timer.h"
 #include "platform/runtime/Runtime.h"
 
-namespace Timer {
-namespace {
-constexpr int32_t kInterfaceCount = 1;
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = kInterfaceCount,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 0};
-}  // namespace
-}  // namespace Timer
-
 ClassTable* Timer::ctbl_ = nullptr;
 
 namespace {
@@ -39,6 +28,7 @@ constexpr int32_t kEnabledProperty = 2;
 constexpr int32_t kImpProperty = 3;
 
 constexpr int32_t kActionSourceRecord = 0;
+constexpr int32_t kInterfaceCount = 1;
 
 // `_mImp` is a pointer word, which no field accessor boxes: the Variant holds the pointer.
 Variant GetImp(Function getter, Object* obj, int32_t word) {
@@ -117,7 +107,11 @@ void Timer::ctblinit_() {
     if (ctbl_)
         return;
     // A root class: no parent, so its virtual table starts empty.
-    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "Timer", kInstanceSize, kSlotCount, kCounts);
+    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "Timer", kInstanceSize, kSlotCount,
+                                    {.members = kMemberCount,
+                                     .interfaces = kInterfaceCount,
+                                     .events = kEventCount,
+                                     .properties = kPropertyCount});
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMembers(cls);

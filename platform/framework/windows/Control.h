@@ -58,14 +58,15 @@ struct ControlClass {
     ClassTable* parent;
     int32_t instanceSize;
     int32_t slotCount;
-    ClassCounts counts;  // members, interfaces, events, properties, class attributes
+    // Members, interfaces, events and properties; the one class attribute is counted here.
+    ClassCounts counts;
     ObjectRoutine exit;
     void (*createPane)(Object* self) = nullptr;
 };
 
 // Begins the table of a control class: BeginSubclass, the exit routine, the CreatePane handler and
 // the "__Scope" attribute. Returns the table for the class's rows.
-ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& spec);
+ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& description);
 
 // CreatePane's work for a control whose pane `make` builds on the control's window: the pane is
 // the control's from then on. A control without a window raises NilObjectException.

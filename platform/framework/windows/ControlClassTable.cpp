@@ -16,22 +16,18 @@ ClassTable* Lookup_() {
 
 namespace {
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 using WindowObject = Introspection::ObjectOf<&::Window::Lookup_, "Window">;
 
 }  // namespace
 
-ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& spec) {
-    ClassTable* cls = BeginSubclass(global, spec.parent, spec.name, spec.instanceSize,
-                                    spec.slotCount, spec.counts);
-    cls->exit = spec.exit;
-    if (spec.createPane)
-        WriteEventHandler(cls, kCreatePaneEvent, spec.createPane);
+ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& description) {
+    ClassCounts counts = description.counts;
+    counts.classAttributes = 1;  // the "__Scope" record written below
+    ClassTable* cls = BeginSubclass(global, description.parent, description.name,
+                                    description.instanceSize, description.slotCount, counts);
+    cls->exit = description.exit;
+    if (description.createPane)
+        WriteEventHandler(cls, kCreatePaneEvent, description.createPane);
     WriteClassAttribute(cls, 0, "__Scope", "Public");
     return cls;
 }
@@ -39,12 +35,14 @@ ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& spec) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = BeginControlClass(ctbl_, {.name = "Control",
-                                                .parent = nullptr,
-                                                .instanceSize = ControlLayout::kControlSize,
-                                                .slotCount = kSlotCount,
-                                                .counts = kCounts,
-                                                .exit = &Exit_});
+    ClassTable* cls = BeginControlClass(
+        ctbl_,
+        {.name = "Control",
+         .parent = nullptr,
+         .instanceSize = ControlLayout::kControlSize,
+         .slotCount = kSlotCount,
+         .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
+         .exit = &Exit_});
     cls->init = &Init_;
     WriteMethods(
         cls, {

@@ -24,12 +24,6 @@ void WriteMouseEventsRecord(ClassTable* cls) {
 
 namespace {
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = kInterfaceCount,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 namespace L = ControlLayout;
 using I4 = int32_t;
 
@@ -83,7 +77,10 @@ void ctblinit_() {
                                                          .parent = RectControl::Lookup_(),
                                                          .instanceSize = L::kLabelSize,
                                                          .slotCount = kSlotCount,
-                                                         .counts = kCounts,
+                                                         .counts = {.members = kMemberCount,
+                                                                    .interfaces = kInterfaceCount,
+                                                                    .events = kEventCount,
+                                                                    .properties = kPropertyCount},
                                                          .exit = &Exit_,
                                                          .createPane = &Event_CreatePane});
     WriteSlotsAndMembers(cls);

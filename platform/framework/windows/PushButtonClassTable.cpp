@@ -18,12 +18,6 @@ ClassTable* Lookup_() {
 
 namespace {
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = kInterfaceCount,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 namespace L = ControlLayout;
 using ReceiverObject =
     Introspection::ObjectOf<&actionNotificationReceiver::Lookup_, "actionNotificationReceiver">;
@@ -71,7 +65,10 @@ void ctblinit_() {
                                                          .parent = RectControl::Lookup_(),
                                                          .instanceSize = L::kPushButtonSize,
                                                          .slotCount = kSlotCount,
-                                                         .counts = kCounts,
+                                                         .counts = {.members = kMemberCount,
+                                                                    .interfaces = kInterfaceCount,
+                                                                    .events = kEventCount,
+                                                                    .properties = kPropertyCount},
                                                          .exit = &Exit_,
                                                          .createPane = &Event_CreatePane});
     WriteSlotsAndMembers(cls);

@@ -16,12 +16,6 @@ ClassTable* Lookup_() {
 
 namespace {
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 namespace L = ControlLayout;
 using I4 = int32_t;
 
@@ -103,12 +97,14 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "RectControl",
-                                                         .parent = Control::Lookup_(),
-                                                         .instanceSize = L::kRectControlSize,
-                                                         .slotCount = kSlotCount,
-                                                         .counts = kCounts,
-                                                         .exit = &Exit_});
+    ClassTable* cls = Control::BeginControlClass(
+        ctbl_,
+        {.name = "RectControl",
+         .parent = Control::Lookup_(),
+         .instanceSize = L::kRectControlSize,
+         .slotCount = kSlotCount,
+         .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
+         .exit = &Exit_});
     WriteSlotsAndMembers(cls);
     WriteEventNames(cls, Control::kEventCount,
                     {"MouseMove", "MouseEnter", "MouseExit", "DropObject", "MouseWheel",

@@ -17,12 +17,6 @@ ClassTable* Lookup_() {
 
 namespace {
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 namespace L = ControlLayout;
 
 PropertyRow TextProperty(int32_t index, TextAccessors accessors) {
@@ -61,12 +55,14 @@ void WriteSharedProperties(ClassTable* cls, int32_t first, TextAccessors text) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "TextEdit",
-                                                         .parent = RectControl::Lookup_(),
-                                                         .instanceSize = L::kTextEditSize,
-                                                         .slotCount = kSlotCount,
-                                                         .counts = kCounts,
-                                                         .exit = &Exit_});
+    ClassTable* cls = Control::BeginControlClass(
+        ctbl_,
+        {.name = "TextEdit",
+         .parent = RectControl::Lookup_(),
+         .instanceSize = L::kTextEditSize,
+         .slotCount = kSlotCount,
+         .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
+         .exit = &Exit_});
     WriteSharedProperties(cls, RectControl::kPropertyCount);
 }
 

@@ -18,12 +18,6 @@ ClassTable* Lookup_() {
 
 namespace {
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 namespace L = ControlLayout;
 
 void WriteOwnProperties(ClassTable* cls) {
@@ -51,13 +45,15 @@ void WriteOwnProperties(ClassTable* cls) {
 void ctblinit_() {
     if (ctbl_)
         return;
-    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "TextField",
-                                                         .parent = TextEdit::Lookup_(),
-                                                         .instanceSize = L::kTextEditSize,
-                                                         .slotCount = kSlotCount,
-                                                         .counts = kCounts,
-                                                         .exit = &Exit_,
-                                                         .createPane = &Event_CreatePane});
+    ClassTable* cls = Control::BeginControlClass(
+        ctbl_,
+        {.name = "TextField",
+         .parent = TextEdit::Lookup_(),
+         .instanceSize = L::kTextEditSize,
+         .slotCount = kSlotCount,
+         .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
+         .exit = &Exit_,
+         .createPane = &Event_CreatePane});
     WriteMethods(cls, {
                           VirtualMethod(kEventCreatePaneSlot, 26, "Event_CreatePane", Scope::Public,
                                         kHidden, Typed<void>, &Event_CreatePane),

@@ -22,7 +22,6 @@ using I4 = int32_t;
 using WindowObject = Introspection::ObjectOf<&Lookup_, "Window">;
 
 constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = 0,
                               .events = kEventCount,
                               .properties = kPropertyCount,
                               .classAttributes = 1};
