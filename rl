@@ -1,1 +1,0 @@
-aereceiver: serving org.appframework.AppleEvents.app_45795456
