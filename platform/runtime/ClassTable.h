@@ -31,12 +31,9 @@ using ObjectRoutine = void (*)(Object* obj);
 
 // Member entry flags.
 constexpr int32_t kMemberPublic = 1;
-constexpr int32_t kMemberShared = 2;
 constexpr int32_t kMemberAssigns = 4;
-constexpr int32_t kMemberParamArray = 8;
 // Property entry flags.
 constexpr int32_t kPropertyPublic = 1;
-constexpr int32_t kPropertyShared = 2;
 constexpr int32_t kPropertyWritable = 4;
 
 // Strides of the specified entry formats; RuntimeAllocateAttributeTable takes byte offsets in them.

@@ -65,7 +65,7 @@ inline Counted* RuntimeResolveHandle(uint32_t handle) {
     return handle < table.count ? table.items[handle] : nullptr;
 }
 
-// A reference that does not keep its target alive; lock() answers nil once the target is gone.
+// A reference that does not keep its target alive; get() answers nil once the target is gone.
 class WeakHandle {
   public:
     WeakHandle() = default;
