@@ -3,9 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVANT_BUILD_DIR:-$root/build}
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANT_WERROR=ON
-fi
+source "$root/scripts/configure.sh"
+configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANT_WERROR=ON -DQUORVANT_TESTS=ON \
+  -DQUORVANT_BENCH=ON -DQUORVANT_FUZZ=OFF
 cmake --build "$build" -j "$(nproc)"

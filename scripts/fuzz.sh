@@ -9,12 +9,9 @@ if ! command -v clang++ >/dev/null; then
   echo "clang++ not found: fuzz targets skipped"
   exit 0
 fi
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUORVANT_FUZZ=ON -DQUORVANT_TESTS=OFF -DQUORVANT_BENCH=OFF
-fi
+source "$root/scripts/configure.sh"
+configure "$build" -DCMAKE_CXX_COMPILER="$(command -v clang++)" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVANT_WERROR=ON -DQUORVANT_FUZZ=ON -DQUORVANT_TESTS=OFF -DQUORVANT_BENCH=OFF
 cmake --build "$build" -j "$(nproc)"
 
 targets=$(find "$build/bin" -maxdepth 1 -type f -name 'fuzz_*' -executable | sort)

@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs
-# every test there: a memory error, undefined behaviour or a leak in our code fails the run.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, in
+# build-asan/, and runs every test there: a memory error, undefined behaviour or a leak in our code
+# fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVANT_ASAN_BUILD_DIR:-$root/build-asan}
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DQUORVANT_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$flags"
-fi
+source "$root/scripts/configure.sh"
+configure "$build" -DCMAKE_BUILD_TYPE=Debug -DQUORVANT_WERROR=ON -DQUORVANT_TESTS=ON \
+  -DQUORVANT_BENCH=OFF -DQUORVANT_FUZZ=OFF -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$root/scripts/lsan.supp" \
