@@ -1,8 +1,12 @@
-// The window's eight blobs: the lengths the definition states, and each read back, entry by entry,
-// against the property tables of the class it is applied to, ending exactly at its last byte.
+// The window's eight blobs: the lengths the definition states, each read back, entry by entry,
+// against the property tables of the class it is applied to, ending exactly at its last byte, and
+// the place and text that each sets held against the design written down apart from them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/Startup.h"
@@ -10,6 +14,8 @@
 #include "platform/framework/windows/StaticText.h"
 #include "platform/framework/windows/TextField.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/window/BlobReader.h"
+#include "tests/window/WindowDesign.h"
 #include "widgets/ShowURLText.h"
 #include "window/MainWin.h"
 #include "window/MainWinBlobs.h"
@@ -18,61 +24,6 @@
 namespace {
 
 namespace Blobs = MainWin::Blobs;
-
-uint32_t BigEndian32(const std::string& bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i)
-        value = (value << 8) | static_cast<uint8_t>(bytes.at(at + i));
-    return value;
-}
-
-// Reads the blob as the framework does: the name up to the first 0x20, then a value whose width
-// the class's declaration of that name gives. The entries refer into the blob.
-std::vector<BlobEntry> Decode(const std::string& bytes, const ClassTable* cls) {
-    std::vector<BlobEntry> entries;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        size_t space = bytes.find(' ', at);
-        EXPECT_NE(space, std::string::npos) << "a name without its 0x20 at byte " << at;
-        if (space == std::string::npos)
-            break;
-        BlobEntry entry;
-        entry.name = std::string_view(bytes).substr(at, space - at);
-        const PropertyEntry* property = RuntimeFindProperty(cls, entry.name);
-        EXPECT_NE(property, nullptr) << "no property \"" << entry.name << "\"";
-        if (!property)
-            break;
-        entry.typeCode = String::ViewOf(property->typeCode);
-        at = space + 1;
-        switch (BlobEncodingOf(entry.typeCode)) {
-            case BlobEncoding::Int32:
-                entry.number = static_cast<int32_t>(BigEndian32(bytes, at));
-                at += 4;
-                break;
-            case BlobEncoding::Boolean:
-                entry.number = static_cast<uint8_t>(bytes.at(at));
-                at += 1;
-                break;
-            case BlobEncoding::Color:
-                for (int i = 0; i < 3; ++i)
-                    entry.number = (entry.number << 8) | static_cast<uint8_t>(bytes.at(at++));
-                break;
-            case BlobEncoding::String: {
-                uint32_t length = BigEndian32(bytes, at);
-                at += 4;
-                entry.text = std::string_view(bytes).substr(at, length);
-                at += length;
-                break;
-            }
-            case BlobEncoding::Unsupported:
-                ADD_FAILURE() << entry.name << " has a type no blob carries";
-                return entries;
-        }
-        entries.push_back(entry);
-    }
-    EXPECT_EQ(at, bytes.size()) << "the last entry does not end at the blob's last byte";
-    return entries;
-}
 
 struct BlobCase {
     const char* name;
@@ -110,7 +61,7 @@ TEST_P(BlobsTest, HasTheStatedLengthAndReadsBackItsEntries) {
     EXPECT_EQ(blob.entries.size(), GetParam().entries);
     // Equal entries also prove that each type code stated in the definition is the one under
     // which the class declares the name (letter case aside: "Multiline", "MacProcID").
-    std::vector<BlobEntry> decoded = Decode(blob.bytes, GetParam().cls());
+    std::vector<BlobEntry> decoded = DecodeBlob(blob.bytes, GetParam().cls());
     ASSERT_EQ(decoded.size(), blob.entries.size());
     for (size_t i = 0; i < decoded.size(); ++i) {
         SCOPED_TRACE("entry " + std::to_string(i) + " " + std::string(blob.entries[i].name));
@@ -119,6 +70,41 @@ TEST_P(BlobsTest, HasTheStatedLengthAndReadsBackItsEntries) {
         EXPECT_EQ(decoded[i].number, blob.entries[i].number);
         EXPECT_EQ(decoded[i].text, blob.entries[i].text);
     }
+}
+
+// The entries that place an object or give it a text, in the order in which a blob holds them.
+std::vector<BlobEntry> PlaceAndText(const Designed& object) {
+    std::vector<BlobEntry> entries;
+    const std::pair<const char*, std::optional<int32_t>> numbers[] = {{"Left", object.left},
+                                                                      {"Top", object.top},
+                                                                      {"Width", object.width},
+                                                                      {"Height", object.height}};
+    for (const auto& [name, value] : numbers) {
+        if (value)
+            entries.push_back(blob::I4(name, *value));
+    }
+    if (object.textName)
+        entries.push_back(blob::S(object.textName, object.text));
+    return entries;
+}
+
+bool IsPlaceOrText(const BlobEntry& entry) {
+    for (std::string_view name : {"Left", "Top", "Width", "Height", "Title", "Caption", "Text"}) {
+        if (entry.name == name)
+            return true;
+    }
+    return false;
+}
+
+TEST_P(BlobsTest, PlacesAndNamesItsObjectAsDesigned) {
+    const Designed* designed = DesignedNamed(GetParam().name);
+    ASSERT_NE(designed, nullptr);
+    std::vector<BlobEntry> set;
+    for (const BlobEntry& entry : DecodeBlob(GetParam().blob().bytes, GetParam().cls())) {
+        if (IsPlaceOrText(entry))
+            set.push_back(entry);
+    }
+    EXPECT_EQ(set, PlaceAndText(*designed));
 }
 
 INSTANTIATE_TEST_SUITE_P(EightBlobs, BlobsTest, ::testing::ValuesIn(kCases),
