@@ -1,5 +1,6 @@
-// Val must read every text without failing, and Format must show every value it yields by any
-// pattern; "-#" must show a whole number that Val reads back exactly.
+// Val must read every text without failing and never yield not-a-number, and Format must show
+// every value it yields by any pattern; "-#" must show a whole number, or an infinity, that Val
+// reads back exactly.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,12 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)FormatText(value, pattern);
 
     Ref<String> whole = FormatText(value, "-#");
-    if (std::isfinite(value)) {
-        double expected = std::round(value);  // half away from zero
-        if (expected == 0.0)
-            expected = 0.0;  // "-#" never shows "-0"
-        if (ValOf(whole->view()) != expected)
-            __builtin_trap();
-    }
+    double expected = std::round(value);  // half away from zero; an infinity stays itself
+    if (expected == 0.0)
+        expected = 0.0;  // "-#" never shows "-0"
+    if (ValOf(whole->view()) != expected)
+        __builtin_trap();
     return 0;
 }

@@ -10,7 +10,6 @@
 // with status 1.
 
 #include <X11/Xlib.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,20 +29,11 @@ constexpr auto kPause = std::chrono::milliseconds(20);
 
 // Waits for the answer to ping number `serial`, which comes back on the root window.
 bool AwaitAnswer(Display* display, Atom protocols, Atom ping, long serial) {
-    const auto deadline = Clock::now() + kAnswerLimit;
-    while (Clock::now() < deadline) {
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == ClientMessage && event.xclient.message_type == protocols &&
-                static_cast<Atom>(event.xclient.data.l[0]) == ping &&
-                event.xclient.data.l[1] == serial)
-                return true;
-        }
-        pollfd connection = {ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, 100);
-    }
-    return false;
+    return xclient::AwaitEvent(display, kAnswerLimit, [&](const XEvent& event) {
+        return event.type == ClientMessage && event.xclient.message_type == protocols &&
+               static_cast<Atom>(event.xclient.data.l[0]) == ping &&
+               event.xclient.data.l[1] == serial;
+    });
 }
 
 }  // namespace

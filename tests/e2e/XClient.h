@@ -1,9 +1,11 @@
-// What the whole-program tests' small X clients share: opening the display the test set, and
-// asking whether a window takes part in a WM_PROTOCOLS protocol.
+// What the whole-program tests' small X clients share: opening the display the test set, asking
+// whether a window takes part in a WM_PROTOCOLS protocol, and waiting for an answer.
 #pragma once
 
 #include <X11/Xlib.h>
+#include <poll.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,6 +48,25 @@ inline Status SendProtocolMessage(Display* display, Window window, Atom protocol
     event.xclient.data.l[1] = time;
     event.xclient.data.l[2] = extra;
     return XSendEvent(display, window, False, NoEventMask, &event);
+}
+
+// Waits at most `limit` for an event that `wanted` accepts, and says whether one came; the events
+// it passes over are dropped. Nothing waits without a deadline, so a program that never answers
+// ends the helper rather than the test's whole time.
+template <typename Wanted>
+bool AwaitEvent(Display* display, std::chrono::steady_clock::duration limit, Wanted wanted) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (wanted(event))
+                return true;
+        }
+        pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 100);
+    }
+    return false;
 }
 
 }  // namespace xclient

@@ -2,8 +2,10 @@
 # The whole program, as a user first meets it: the real quorvant on a virtual display of its own,
 # with aereceiver standing in for the TV application on a private session bus. It checks that the
 # first event carries 0.1 within two seconds of the process starting, that a click on Increase
-# makes a later event carry 0.15, that the window is 212 by 107 and tells window managers it cannot
-# be resized, and that a window manager's close request ends the program with status 0.
+# makes a later event carry 0.15, that a delay typed beyond the range of a Double stays at the
+# Int32's bound through a press of Increase (and below it, through Decrease), that the window is
+# 212 by 107 and tells window managers it cannot be resized, and that a window manager's close
+# request ends the program with status 0.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -45,6 +47,36 @@ click_increase
 before_click=$(awk -v to="$clicked" '$1 <= to && $2 == "core/setd" && $5 != "0.1"' "$events")
 [ -z "$before_click" ] || fail "an event before the click carried another value: $before_click"
 expect_value "$clicked" 0.15 "the click on Increase"
+
+# Beyond the range of a Double: a typed 1e999 stores the Int32's bound, and a press of Increase
+# keeps it there, since the field then shows "Infinity" and that reads back as the same bound. The
+# field's text is read as a paste would take it: selected, copied, and read from the clipboard.
+[ -x "${READ_SELECTION:-}" ] || fail "read_selection is not built"
+field_text() { "$READ_SELECTION" CLIPBOARD 2>/dev/null; }
+field_shows() { [ "$(field_text)" = "$1" ]; }
+two_events_after() { [ "$(events_after "$1" | wc -l)" -ge 2 ]; }
+press_beyond_double() {
+    local text=$1 button=$2 shown=$3 value=$4 read sent
+    click $delay_field_box
+    xdotool key ctrl+a || fail "xdotool could not press Ctrl+A"
+    xdotool type --delay 40 -- "$text" || fail "xdotool could not type $text"
+    "click_$button"
+    click $delay_field_box
+    xdotool key ctrl+a ctrl+c || fail "xdotool could not copy the field's text"
+    wait_until $event_wait field_shows "$shown" ||
+        fail "after \"$text\" and $button the field reads \"$(field_text)\", not \"$shown\""
+    # The program handled the press before the copy. A tick already on its way then carries the
+    # typed value, the same bound; the second tick after the read comes surely after the press.
+    read=$EPOCHREALTIME
+    wait_until $((event_wait * 2)) two_events_after "$read" ||
+        fail "fewer than two events came within $((event_wait * 2))s after the field was read"
+    sent=$(events_after "$read" | head -n 2 | cut -d' ' -f5 | tr '\n' ' ')
+    [ "$sent" = "$value $value " ] ||
+        fail "after \"$text\" and $button the next ticks sent ${sent}not $value twice"
+    echo "\"$text\", then $button: the field shows $shown, the next ticks send $value"
+}
+press_beyond_double 1e999 increase Infinity 2147483.647
+press_beyond_double -1e999 decrease -Infinity -2147483.648
 
 keep_screenshot quorvant-window
 close_quorvant

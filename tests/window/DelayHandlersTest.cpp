@@ -60,32 +60,49 @@ struct Typed {
     const char* name;
     std::string text;
     int32_t stored;
-    const char* afterIncrease;  // the field after a press of Increase on that text
-    int32_t storedAfterIncrease;
+    const char* button;      // pressed after the typing
+    const char* afterPress;  // the field after that press
+    int32_t storedAfterPress;
 };
 
+// A long text shows as its first characters and its length, so that the listed name stays short.
 void PrintTo(const Typed& typed, std::ostream* out) {
-    *out << '"' << typed.text << '"';
+    constexpr size_t kShown = 20;
+    *out << '"' << typed.text.substr(0, kShown) << '"';
+    if (typed.text.size() > kShown)
+        *out << "... (" << typed.text.size() << " characters)";
+    *out << " then " << typed.button;
 }
 
 class TypingTest : public DelayHandlersTest, public ::testing::WithParamInterface<Typed> {};
 
 // Typing stores at once, whatever the text; a press then replaces it with a whole number, and the
-// delay is that number as far as an Int32 holds it.
+// delay is that number as far as an Int32 holds it. A number beyond the range of a Double stays
+// saturated through a press: the field shows the infinity that the step gives, and reads back as
+// that, so the delay keeps its bound.
 TEST_P(TypingTest, StoresWhatTheTextParsesTo) {
     type(GetParam().text);
     EXPECT_EQ(fieldText(), GetParam().text);
     EXPECT_EQ(delay(), GetParam().stored);
-    click("increaseButton");
-    EXPECT_EQ(fieldText(), GetParam().afterIncrease);
-    EXPECT_EQ(delay(), GetParam().storedAfterIncrease);
+    click(GetParam().button);
+    EXPECT_EQ(fieldText(), GetParam().afterPress);
+    EXPECT_EQ(delay(), GetParam().storedAfterPress);
 }
+
+const std::string kNines(400, '9');
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypingTest,
-    ::testing::Values(Typed{"Fraction", "12.5", 12, "63", 63}, Typed{"Letters", "abc", 0, "50", 50},
-                      Typed{"Empty", "", 0, "50", 50},
-                      Typed{"BeyondInt32", "99999999999", INT32_MAX, "100000000049", INT32_MAX}),
+    ::testing::Values(
+        Typed{"Fraction", "12.5", 12, "increaseButton", "63", 63},
+        Typed{"Letters", "abc", 0, "increaseButton", "50", 50},
+        Typed{"Empty", "", 0, "increaseButton", "50", 50},
+        Typed{"BeyondInt32", "99999999999", INT32_MAX, "increaseButton", "100000000049", INT32_MAX},
+        Typed{"BeyondDouble", "1e999", INT32_MAX, "increaseButton", "Infinity", INT32_MAX},
+        Typed{"NinesBeyondDouble", kNines, INT32_MAX, "increaseButton", "Infinity", INT32_MAX},
+        Typed{"BelowDouble", "-1e999", INT32_MIN, "decreaseButton", "-Infinity", INT32_MIN},
+        Typed{"NinesBelowDouble", "-" + kNines, INT32_MIN, "decreaseButton", "-Infinity",
+              INT32_MIN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TickTest : public DelayHandlersTest {

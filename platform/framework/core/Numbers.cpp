@@ -12,10 +12,15 @@
 //   4. optionally an exponent: "e" or "E", an optional sign and at least one digit; an "e" that
 //      no digit follows is not part of the number;
 //   5. the first character that cannot continue the number ends it; what follows is ignored.
+// In place of steps 3 and 4 the word "Infinity", spelt exactly so, reads as infinity with the
+// sign of step 2: it is what Format shows for an infinite value, and a text that Format wrote must
+// read back as the value it showed. "NaN" is not read: no text reads as not-a-number.
 // A text without digits where the number should be ("", "abc", "-", ".") reads as 0. The point
 // is always ".", whatever the locale. A value beyond the Double range reads as infinity with its
 // sign; one too small for it as 0.
 namespace {
+
+constexpr std::string_view kInfinity = "Infinity";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -26,6 +31,7 @@ struct Scan {
     size_t end = 0;    // one past the last character of the number
     bool negative = false;
     bool valid = false;
+    bool infinite = false;
     long decimalPosition = 0;  // power of ten of the leading significant digit, + 1
     bool nonZero = false;
 };
@@ -38,6 +44,11 @@ Scan ScanNumber(std::string_view text) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         scan.negative = text[i++] == '-';
     scan.begin = i;
+    if (text.substr(i).starts_with(kInfinity)) {
+        scan.valid = scan.infinite = true;
+        scan.end = i + kInfinity.size();
+        return scan;
+    }
     long digitsBeforePoint = 0, leadingZerosAfterPoint = 0;
     bool seenDigit = false, seenPoint = false, significant = false;
     for (; i < text.size(); ++i) {
@@ -85,6 +96,10 @@ double ValOf(std::string_view text) {
     Scan scan = ScanNumber(text);
     if (!scan.valid)
         return 0.0;
+    if (scan.infinite) {
+        return scan.negative ? -std::numeric_limits<double>::infinity()
+                             : std::numeric_limits<double>::infinity();
+    }
     std::string_view number = text.substr(scan.begin, scan.end - scan.begin);
     double value = 0.0;
     auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value,

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kHuge = std::numeric_limits<double>::max();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
@@ -50,8 +51,20 @@ TEST(Val, ReadsTheNumberAtTheStartOfTheText) {
         {"1e-999", 0},
         {"0e999999", 0},
         {"12 34", 12},
-        {"Infinity", 0},
+        {"Infinity", kInf},
+        {"-Infinity", -kInf},
+        {"+Infinity", kInf},
+        {" \t-Infinity", -kInf},
+        {"Infinity ms", kInf},
+        {"Infinity5", kInf},
+        {"- Infinity", 0},
+        {"infinity", 0},
+        {"INFINITY", 0},
+        {"Inf", 0},
+        {"Infinit", 0},
+        {"1Infinity", 1},
         {"NaN", 0},
+        {"-NaN", 0},
     };
     for (const ValCase& c : cases) {
         EXPECT_EQ(ValOf(c.text), c.expected) << '"' << c.text << '"';
@@ -109,9 +122,16 @@ TEST(Format, ShowsTheValueByThePattern) {
     }
 }
 
+// Whatever "-#" shows, infinities included, Val reads back as the same whole number: a button
+// press stores what it has just written, and must store the value it meant to write.
 TEST(Format, WholeNumberPatternReadsBackAsTheRoundedValue) {
-    const double values[] = {0.49999999999999994, 1.5,           -1.5,       123456.5, -99.49,
-                             2147483647.5,        -2147483648.5, 1e15 + 0.5, 4e18};
+    const double values[] = {
+        // Whole numbers, the bounds of an Int32 and of a Double among them.
+        0, 1, -1, 2147483647, -2147483647, -2147483648, 4e18, 1e300, -1e300, kHuge, -kHuge,
+        // Halves and other fractions, which the pattern rounds half away from zero.
+        0.49999999999999994, 1.5, -1.5, 123456.5, -99.49, 2147483647.5, -2147483648.5, 1e15 + 0.5,
+        // The infinities, which Val makes of a number beyond the range of a Double.
+        kInf, -kInf};
     for (double value : values) {
         Ref<String> pattern = String::Make("-#");
         Ref<String> shown = Format(value, pattern.get());
