@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <new>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,17 @@ bool AppRegistered() {
 Object* AppMenuBar() {
     Object* app = FrameworkApplicationObject();
     return app ? Application::MenuBar::Get(app, 0).get() : nullptr;
+}
+
+// The unhandled-exception reports among what a run wrote on standard error, one per line.
+std::vector<std::string> Reports(const std::string& written) {
+    std::vector<std::string> reports;
+    std::istringstream lines(written);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Unhandled exception"))
+            reports.push_back(line);
+    }
+    return reports;
 }
 
 class StartupTest : public ::testing::Test {
@@ -144,6 +159,48 @@ TEST_F(StartupTest, AnExceptionOutOfStartUpIsHandedOffAndTheRunFinalises) {
     ModuleFinalize();
     EXPECT_EQ(RuntimeExit(), 1);
     RuntimeInit();  // for TearDown
+}
+
+// Not every exception that comes out of start-up is a runtime object: the C++ library and Qt throw
+// their own. Each goes the same way, reported in one line that names it, and the whole process
+// finalises and exits with a status that says the run failed.
+TEST_F(StartupTest, AForeignExceptionOutOfStartUpIsReportedAndTheRunFinalises) {
+    struct NoStandardException {};
+    struct Case {
+        const char* name;
+        void (*raise)();
+        const char* report;
+    };
+    static const Case cases[] = {
+        {"bad_alloc", [] { throw std::bad_alloc(); }, "Unhandled exception: std::bad_alloc"},
+        {"runtime_error", [] { throw std::runtime_error("the library gave up"); },
+         "Unhandled exception: the library gave up"},
+        {"unknown type", [] { throw NoStandardException(); },
+         "Unhandled exception: an exception of unknown type"},
+    };
+    static const Case* current = nullptr;
+    Patch<Function> layout(MainWin::Lookup_()->events[Window::kLayoutEvent.number].handler,
+                           Fn(+[](Object*) { current->raise(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        current = &c;
+        LoopGuard guard;  // should the loop be entered after all
+        std::optional<int32_t> status;
+        testing::internal::CaptureStderr();
+        try {
+            status = ProcessMain();
+        } catch (...) {
+            // Left unset: the exception came out of the process's main.
+        }
+        std::string reported = testing::internal::GetCapturedStderr();
+        // A run that ended so leaves its half-made window behind, and the next would find it.
+        ASSERT_TRUE(status) << "the exception came out of ProcessMain\n" << reported;
+        EXPECT_EQ(Reports(reported), std::vector<std::string>{c.report}) << reported;
+        EXPECT_EQ(MenuBar1::implicitInstance_, nullptr) << "finalisation did not run";
+        EXPECT_EQ(WindowSupport::Windows, nullptr) << "finalisation did not run";
+        EXPECT_NE(*status, 0);
+        EXPECT_FALSE(guard.timedOut());
+    }
 }
 
 // The whole run: the window opens, the timer sends, the user closes the window; the controls
