@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <map>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -57,6 +58,20 @@ std::vector<std::string> Reports(const std::string& written) {
             reports.push_back(line);
     }
     return reports;
+}
+
+// A class of the test's own: an object of it, when released, writes down the name the test gave
+// it, so that one record shows the order in which several holders let go.
+std::map<const Object*, std::string> gNames;
+
+ClassTable* NamedClass() {
+    static ClassTable* cls = nullptr;
+    if (!cls) {
+        constexpr int32_t kHeaderOnly = 24;
+        BeginSubclass(cls, nullptr, "StartupTest.Named", kHeaderOnly, 0, {});
+        cls->exit = [](Object* self) { gSteps.push_back(gNames[self]); };
+    }
+    return cls;
 }
 
 class StartupTest : public ::testing::Test {
@@ -120,22 +135,38 @@ TEST_F(StartupTest, OpeningTheApplicationSetsAutoQuitAndNothingElse) {
     EXPECT_EQ(RuntimeLiveCount(), live);
 }
 
-// Finalisation drops the shared menu bar after the framework's six globals.
+// Finalisation clears the framework's six globals in their order and drops the shared menu bar
+// last. Every global holds an object when finalisation begins, so each release is seen.
 TEST_F(StartupTest, FinalisationReleasesTheMenuBarLast) {
     Ref<Object> bar = MenuBar1::MenuBar1();
     EXPECT_EQ(bar.get(), MenuBar1::MenuBar1().get());
     EXPECT_EQ(bar->refCount(), 2);  // the global's and this test's
-    static bool frameworkGlobalsClearedFirst = false;
+    struct Global {
+        const char* name;
+        Object*& global;
+    };
+    const Global globals[] = {
+        {"mDirtyWindows", WindowSupport::mDirtyWindows},
+        {"Windows", WindowSupport::Windows},
+        {"mArrayMap", IntrospectionMaps::mArrayMap},
+        {"sClassFQNToRefMap", IntrospectionMaps::sClassFQNToRefMap},
+        {"sClassRefMap", IntrospectionMaps::sClassRefMap},
+        {"mImplicitWindowList_", mImplicitWindowList_},
+    };
+    gNames.clear();
+    for (const Global& g : globals) {
+        Ref<Object> held = RuntimeNewObject(NamedClass());
+        gNames[held.get()] = g.name;
+        SetModuleGlobal(g.global, held.get());  // the global's reference is now the only one
+    }
     Patch<ObjectRoutine> exit(
-        MenuBar1::Lookup_()->exit, +[](Object*) {
-            frameworkGlobalsClearedFirst =
-                !WindowSupport::Windows && !WindowSupport::mDirtyWindows && !mImplicitWindowList_ &&
-                !IntrospectionMaps::mArrayMap && !IntrospectionMaps::sClassRefMap &&
-                !IntrospectionMaps::sClassFQNToRefMap;
-        });
+        MenuBar1::Lookup_()->exit, +[](Object*) { gSteps.push_back("the menu bar"); });
     bar.reset();
+    gSteps.clear();
     ModuleFinalize();
-    EXPECT_TRUE(frameworkGlobalsClearedFirst);
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"mDirtyWindows", "Windows", "mArrayMap",
+                                                "sClassFQNToRefMap", "sClassRefMap",
+                                                "mImplicitWindowList_", "the menu bar"}));
     EXPECT_EQ(MenuBar1::implicitInstance_, nullptr);
 }
 
@@ -150,12 +181,21 @@ TEST_F(StartupTest, AnExceptionOutOfStartUpIsHandedOffAndTheRunFinalises) {
             raised = exception.get();
             RuntimeRaiseException(exception.get());
         }));
+    // Every exception object the run makes is written down: an object made to stand in for the
+    // raised one, with its class and message, would be a second.
+    static std::vector<Object*> made;
+    made.clear();
+    Patch<ObjectRoutine> recordMade(
+        RuntimeException::Lookup_()->init, +[](Object* exception) { made.push_back(exception); });
     testing::internal::CaptureStderr();
     Main_();
     std::string reported = testing::internal::GetCapturedStderr();
-    EXPECT_NE(reported.find("NilObjectException: no menu bar today"), std::string::npos)
+    EXPECT_EQ(
+        Reports(reported),
+        std::vector<std::string>{"Unhandled exception: NilObjectException: no menu bar today"})
         << reported;
-    EXPECT_NE(raised, nullptr);
+    ASSERT_NE(raised, nullptr);
+    EXPECT_EQ(made, std::vector<Object*>{raised}) << "the report is not of the raised object";
     ModuleFinalize();
     EXPECT_EQ(RuntimeExit(), 1);
     RuntimeInit();  // for TearDown
