@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <exception>
+
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "platform/framework/core/Application.h"
@@ -42,6 +44,10 @@ void Main_() {
         RuntimeRun_();
     } catch (const RaisedException& escaped) {
         UnhandledException_(escaped.object());
+    } catch (...) {
+        // More than the runtime's exceptions can come out: the C++ library and Qt throw their
+        // own (std::bad_alloc among them). Such a one ends the run the same way, reported.
+        UnhandledForeignException(std::current_exception());
     }
 }
 

@@ -73,3 +73,15 @@ void RuntimeReportException(Object* exception) {
 void RuntimeReportForeignException(const char* what) {
     std::fprintf(stderr, "Unhandled exception: %s\n", what ? what : "unknown");
 }
+
+void RuntimeReportForeignException(std::exception_ptr escaped) {
+    if (!escaped)
+        return;
+    try {
+        std::rethrow_exception(escaped);
+    } catch (const std::exception& e) {
+        RuntimeReportForeignException(e.what());
+    } catch (...) {
+        RuntimeReportForeignException("an exception of unknown type");
+    }
+}

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <map>
+#include <new>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +47,31 @@ bool AppRegistered() {
 Object* AppMenuBar() {
     Object* app = FrameworkApplicationObject();
     return app ? Application::MenuBar::Get(app, 0).get() : nullptr;
+}
+
+// The unhandled-exception reports among what a run wrote on standard error, one per line.
+std::vector<std::string> Reports(const std::string& written) {
+    std::vector<std::string> reports;
+    std::istringstream lines(written);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Unhandled exception"))
+            reports.push_back(line);
+    }
+    return reports;
+}
+
+// A class of the test's own: an object of it, when released, writes down the name the test gave
+// it, so that one record shows the order in which several holders let go.
+std::map<const Object*, std::string> gNames;
+
+ClassTable* NamedClass() {
+    static ClassTable* cls = nullptr;
+    if (!cls) {
+        constexpr int32_t kHeaderOnly = 24;
+        BeginSubclass(cls, nullptr, "StartupTest.Named", kHeaderOnly, 0, {});
+        cls->exit = [](Object* self) { gSteps.push_back(gNames[self]); };
+    }
+    return cls;
 }
 
 class StartupTest : public ::testing::Test {
@@ -105,22 +135,38 @@ TEST_F(StartupTest, OpeningTheApplicationSetsAutoQuitAndNothingElse) {
     EXPECT_EQ(RuntimeLiveCount(), live);
 }
 
-// Finalisation drops the shared menu bar after the framework's six globals.
+// Finalisation clears the framework's six globals in their order and drops the shared menu bar
+// last. Every global holds an object when finalisation begins, so each release is seen.
 TEST_F(StartupTest, FinalisationReleasesTheMenuBarLast) {
     Ref<Object> bar = MenuBar1::MenuBar1();
     EXPECT_EQ(bar.get(), MenuBar1::MenuBar1().get());
     EXPECT_EQ(bar->refCount(), 2);  // the global's and this test's
-    static bool frameworkGlobalsClearedFirst = false;
+    struct Global {
+        const char* name;
+        Object*& global;
+    };
+    const Global globals[] = {
+        {"mDirtyWindows", WindowSupport::mDirtyWindows},
+        {"Windows", WindowSupport::Windows},
+        {"mArrayMap", IntrospectionMaps::mArrayMap},
+        {"sClassFQNToRefMap", IntrospectionMaps::sClassFQNToRefMap},
+        {"sClassRefMap", IntrospectionMaps::sClassRefMap},
+        {"mImplicitWindowList_", mImplicitWindowList_},
+    };
+    gNames.clear();
+    for (const Global& g : globals) {
+        Ref<Object> held = RuntimeNewObject(NamedClass());
+        gNames[held.get()] = g.name;
+        SetModuleGlobal(g.global, held.get());  // the global's reference is now the only one
+    }
     Patch<ObjectRoutine> exit(
-        MenuBar1::Lookup_()->exit, +[](Object*) {
-            frameworkGlobalsClearedFirst =
-                !WindowSupport::Windows && !WindowSupport::mDirtyWindows && !mImplicitWindowList_ &&
-                !IntrospectionMaps::mArrayMap && !IntrospectionMaps::sClassRefMap &&
-                !IntrospectionMaps::sClassFQNToRefMap;
-        });
+        MenuBar1::Lookup_()->exit, +[](Object*) { gSteps.push_back("the menu bar"); });
     bar.reset();
+    gSteps.clear();
     ModuleFinalize();
-    EXPECT_TRUE(frameworkGlobalsClearedFirst);
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"mDirtyWindows", "Windows", "mArrayMap",
+                                                "sClassFQNToRefMap", "sClassRefMap",
+                                                "mImplicitWindowList_", "the menu bar"}));
     EXPECT_EQ(MenuBar1::implicitInstance_, nullptr);
 }
 
@@ -135,15 +181,66 @@ TEST_F(StartupTest, AnExceptionOutOfStartUpIsHandedOffAndTheRunFinalises) {
             raised = exception.get();
             RuntimeRaiseException(exception.get());
         }));
+    // Every exception object the run makes is written down: an object made to stand in for the
+    // raised one, with its class and message, would be a second.
+    static std::vector<Object*> made;
+    made.clear();
+    Patch<ObjectRoutine> recordMade(
+        RuntimeException::Lookup_()->init, +[](Object* exception) { made.push_back(exception); });
     testing::internal::CaptureStderr();
     Main_();
     std::string reported = testing::internal::GetCapturedStderr();
-    EXPECT_NE(reported.find("NilObjectException: no menu bar today"), std::string::npos)
+    EXPECT_EQ(
+        Reports(reported),
+        std::vector<std::string>{"Unhandled exception: NilObjectException: no menu bar today"})
         << reported;
-    EXPECT_NE(raised, nullptr);
+    ASSERT_NE(raised, nullptr);
+    EXPECT_EQ(made, std::vector<Object*>{raised}) << "the report is not of the raised object";
     ModuleFinalize();
     EXPECT_EQ(RuntimeExit(), 1);
     RuntimeInit();  // for TearDown
+}
+
+// Not every exception that comes out of start-up is a runtime object: the C++ library and Qt throw
+// their own. Each goes the same way, reported in one line that names it, and the whole process
+// finalises and exits with a status that says the run failed.
+TEST_F(StartupTest, AForeignExceptionOutOfStartUpIsReportedAndTheRunFinalises) {
+    struct NoStandardException {};
+    struct Case {
+        const char* name;
+        void (*raise)();
+        const char* report;
+    };
+    static const Case cases[] = {
+        {"bad_alloc", [] { throw std::bad_alloc(); }, "Unhandled exception: std::bad_alloc"},
+        {"runtime_error", [] { throw std::runtime_error("the library gave up"); },
+         "Unhandled exception: the library gave up"},
+        {"unknown type", [] { throw NoStandardException(); },
+         "Unhandled exception: an exception of unknown type"},
+    };
+    static const Case* current = nullptr;
+    Patch<Function> layout(MainWin::Lookup_()->events[Window::kLayoutEvent.number].handler,
+                           Fn(+[](Object*) { current->raise(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        current = &c;
+        LoopGuard guard;  // should the loop be entered after all
+        std::optional<int32_t> status;
+        testing::internal::CaptureStderr();
+        try {
+            status = ProcessMain();
+        } catch (...) {
+            // Left unset: the exception came out of the process's main.
+        }
+        std::string reported = testing::internal::GetCapturedStderr();
+        // A run that ended so leaves its half-made window behind, and the next would find it.
+        ASSERT_TRUE(status) << "the exception came out of ProcessMain\n" << reported;
+        EXPECT_EQ(Reports(reported), std::vector<std::string>{c.report}) << reported;
+        EXPECT_EQ(MenuBar1::implicitInstance_, nullptr) << "finalisation did not run";
+        EXPECT_EQ(WindowSupport::Windows, nullptr) << "finalisation did not run";
+        EXPECT_NE(*status, 0);
+        EXPECT_FALSE(guard.timedOut());
+    }
 }
 
 // The whole run: the window opens, the timer sends, the user closes the window; the controls

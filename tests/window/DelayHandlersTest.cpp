@@ -5,6 +5,7 @@
 
 #include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Timer.h"
+#include "platform/framework/windows/TextField.h"
 #include "tests/appleevents/TestBus.h"
 #include "tests/window/MainWindowFixture.h"
 #include "window/MainWin.h"
@@ -137,6 +138,86 @@ TEST_F(TickTest, EachTickSendsTheDelayInSecondsChangedOrNot) {
     EXPECT_EQ(tick(), -0.05);
     type("1234");
     EXPECT_EQ(tick(), 1.234);
+}
+
+// A tick sends the stored Int32 over 1000, never the field's text parsed anew: a text that the
+// Int32 does not hold exactly sends what was stored.
+TEST_F(TickTest, ATickAfterATextTheInt32DoesNotHoldSendsWhatWasStored) {
+    struct Case {
+        const char* text;
+        int32_t stored;
+    };
+    for (const Case& c : {Case{"12.5", 12}, Case{"99999999999", INT32_MAX}}) {
+        SCOPED_TRACE(c.text);
+        type(c.text);
+        ASSERT_EQ(delay(), c.stored);
+        EXPECT_EQ(tick(), c.stored / 1000.0);
+    }
+}
+
+// A window whose delayField method, replaced in a subclass, hands out a decoy: a field that is not
+// on the window. Every handler reaches the field through that virtual method, so each reads and
+// writes the decoy and leaves the window's own field as the user left it.
+Object* gDecoy = nullptr;
+
+Ref<Object> DecoyField(Object*) {
+    return Ref<Object>(gDecoy);
+}
+
+ClassTable* DecoyWindowClass() {
+    static ClassTable* cls = nullptr;
+    if (!cls) {
+        BeginSubclass(cls, MainWin::Lookup_(), "DelayHandlersTest.DecoyWin", MainWin::kInstanceSize,
+                      MainWin::kSlotCount, MainWin::kCounts);
+        OverrideSlot(cls, MainWin::kDelayFieldSlot, &DecoyField);
+    }
+    return cls;
+}
+
+class DecoyFieldTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        decoy = RuntimeNewObject(TextField::Lookup_());
+        Ref<String> text = String::Make("950");
+        TextField::Text::Set(decoy.get(), 0, text.get());
+        gDecoy = decoy.get();
+        window = RuntimeNewObject(DecoyWindowClass());
+        CallSlot(window.get(), Window::kConstructorSlot);  // Open runs here
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        gDecoy = nullptr;
+    }
+    std::string decoyText() const {
+        return std::string(String::ViewOf(TextField::Text::Get(decoy.get(), 0).get()));
+    }
+    Ref<Object> decoy;
+};
+
+TEST_F(DecoyFieldTest, EveryHandlerReachesTheFieldThroughTheVirtualMethod) {
+    // Open stores the decoy's text and puts the decoy's caret at its end.
+    EXPECT_EQ(delay(), 950);
+    EXPECT_EQ(TextField::SelStart::Get(decoy.get(), 0), 3);
+    // Typing in the window's field stores what the decoy shows.
+    type("1234");
+    EXPECT_EQ(delay(), 950);
+    // Each button steps the decoy's text, stores it and puts the decoy's caret at its end.
+    struct Press {
+        const char* button;
+        const char* text;
+        int32_t stored;
+    };
+    for (const Press& press :
+         {Press{"increaseButton", "1000", 1000}, Press{"decreaseButton", "950", 950}}) {
+        SCOPED_TRACE(press.button);
+        click(press.button);
+        EXPECT_EQ(decoyText(), press.text);
+        EXPECT_EQ(delay(), press.stored);
+        EXPECT_EQ(TextField::SelStart::Get(decoy.get(), 0),
+                  static_cast<int32_t>(std::string(press.text).size()));
+    }
+    EXPECT_EQ(fieldText(), "1234");
 }
 
 }  // namespace

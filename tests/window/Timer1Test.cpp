@@ -98,10 +98,25 @@ TEST_F(Timer1Test, ConstructorChangesNothingAndStartsNothing) {
 }
 
 TEST_F(Timer1Test, NilTimerRaisesNilObjectException) {
-    EXPECT_THROW(T::SetWindow_(nullptr, a.get()), RaisedException);
-    EXPECT_THROW(T::Window(nullptr), RaisedException);
-    EXPECT_THROW(T::Index_(nullptr), RaisedException);
-    EXPECT_THROW(T::SetIndex_(nullptr, 1), RaisedException);
+    struct Call {
+        const char* name;
+        void (*call)(Object* window);
+    };
+    const Call calls[] = {
+        {"SetWindow_", [](Object* window) { T::SetWindow_(nullptr, window); }},
+        {"Window", [](Object*) { T::Window(nullptr); }},
+        {"Index_", [](Object*) { T::Index_(nullptr); }},
+        {"SetIndex_", [](Object*) { T::SetIndex_(nullptr, 1); }},
+    };
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call(a.get());
+            ADD_FAILURE() << "nothing was raised";
+        } catch (const RaisedException& e) {
+            EXPECT_EQ(e.object()->classTable(), NilObjectException::Lookup_()) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -48,9 +48,7 @@ void CallGuardedFunction(const std::function<void()>& fn) {
     } catch (const RaisedException& e) {
         Ref<Object> exception(e.object());
         HandleGuardedException(exception.get());
-    } catch (const std::exception& e) {
-        RuntimeReportForeignException(e.what());
     } catch (...) {
-        RuntimeReportForeignException("an exception of unknown type");
+        RuntimeReportForeignException(std::current_exception());
     }
 }

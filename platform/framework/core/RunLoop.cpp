@@ -105,6 +105,11 @@ void UnhandledException_(Object* exception) {
     RuntimeUnhandledException(exception);
 }
 
+void UnhandledForeignException(std::exception_ptr escaped) {
+    State().failed = true;
+    RuntimeReportForeignException(escaped);
+}
+
 void RuntimeUnhandledException(Object* exception) {
     try {
         std::fprintf(stderr, "Unhandled exception: %s\n",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
@@ -15,7 +16,8 @@ class Object;
 void RuntimeInit();
 
 // Ends a run: drops the registered application object and returns the exit status, 0 after a
-// normal run and 1 when an exception reached the top (UnhandledException_ was called).
+// normal run and 1 when an exception reached the top (UnhandledException_ or
+// UnhandledForeignException was called).
 int32_t RuntimeExit();
 
 // `_RuntimeSetExceptionHelper`: keeps the address of the exception helper (a function of the
@@ -40,6 +42,11 @@ void FrameworkQuit();
 // `_UnhandledException`: an exception reached the top of the run. Hands it to
 // RuntimeUnhandledException and marks the run as failed, so RuntimeExit returns non-zero.
 void UnhandledException_(Object* exception);
+
+// The same for an exception that is no runtime object (a standard exception out of Qt or the C++
+// library, std::bad_alloc among them, or one of unknown type): reports it in one line through
+// RuntimeReportForeignException and marks the run as failed. A nil pointer only marks the run.
+void UnhandledForeignException(std::exception_ptr escaped);
 
 // Writes one line on standard error naming the exception's class and, if it has one, its message.
 // It is the runtime's exception reporter while a run lasts. Never raises.
