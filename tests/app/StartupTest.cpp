@@ -181,12 +181,14 @@ TEST_F(StartupTest, AnExceptionOutOfStartUpIsHandedOffAndTheRunFinalises) {
             raised = exception.get();
             RuntimeRaiseException(exception.get());
         }));
-    // Every exception object the run makes is written down: an object made to stand in for the
-    // raised one, with its class and message, would be a second.
-    static std::vector<Object*> made;
-    made.clear();
-    Patch<ObjectRoutine> recordMade(
-        RuntimeException::Lookup_()->init, +[](Object* exception) { made.push_back(exception); });
+    // The run's reporter, which writes the line, is handed the object itself: another object of
+    // the same class and message would read the same on standard error.
+    static std::vector<Object*> handedOff;
+    handedOff.clear();
+    RuntimeSetExceptionReporter(+[](Object* exception) {
+        handedOff.push_back(exception);
+        RuntimeUnhandledException(exception);
+    });
     testing::internal::CaptureStderr();
     Main_();
     std::string reported = testing::internal::GetCapturedStderr();
@@ -195,7 +197,7 @@ TEST_F(StartupTest, AnExceptionOutOfStartUpIsHandedOffAndTheRunFinalises) {
         std::vector<std::string>{"Unhandled exception: NilObjectException: no menu bar today"})
         << reported;
     ASSERT_NE(raised, nullptr);
-    EXPECT_EQ(made, std::vector<Object*>{raised}) << "the report is not of the raised object";
+    EXPECT_EQ(handedOff, std::vector<Object*>{raised}) << "the report is not of the raised object";
     ModuleFinalize();
     EXPECT_EQ(RuntimeExit(), 1);
     RuntimeInit();  // for TearDown

@@ -102,7 +102,7 @@ void FrameworkQuit() {
 
 void UnhandledException_(Object* exception) {
     State().failed = true;
-    RuntimeUnhandledException(exception);
+    RuntimeReportException(exception);
 }
 
 void UnhandledForeignException(std::exception_ptr escaped) {

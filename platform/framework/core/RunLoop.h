@@ -39,8 +39,9 @@ void RuntimeRun_();
 // Ends the event loop (or, before it runs, makes RuntimeRun_ return at once).
 void FrameworkQuit();
 
-// `_UnhandledException`: an exception reached the top of the run. Hands it to
-// RuntimeUnhandledException and marks the run as failed, so RuntimeExit returns non-zero.
+// `_UnhandledException`: an exception reached the top of the run. Hands it to the run's exception
+// reporter (RuntimeUnhandledException, which RuntimeInit installs) and marks the run as failed, so
+// RuntimeExit returns non-zero.
 void UnhandledException_(Object* exception);
 
 // The same for an exception that is no runtime object (a standard exception out of Qt or the C++
