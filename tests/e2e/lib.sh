@@ -64,10 +64,16 @@ forget() {
 # start_display DIR SCREEN: an Xvfb that picks a free display number and writes it to a file when
 # it is ready; exports DISPLAY. Without -auth it lets in local clients only (no TCP), so no xauth
 # cookie is needed.
+# -noreset: by default the server resets each time its last client leaves, and refuses a client
+# that connects meanwhile. Before the program connects, the window poll is often the only client,
+# so every poll reset the server, and a program slowed by a loaded machine could meet a reset and
+# end with "could not connect to display".
+# -r: no key auto-repeat. A key that xdotool holds down while a loaded machine stalls it would
+# repeat, and "1234" would arrive as "11234".
 start_display() {
     local dir=$1 screen=$2
-    "${launcher[@]}" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" \
-        >"$dir/xvfb.log" 2>&1 &
+    "${launcher[@]}" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset -r \
+        3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
     started+=($!)
     wait_until $setup_wait file_has_line "$dir/display" || return 1
     export DISPLAY=":$(head -n 1 "$dir/display")"
@@ -201,7 +207,9 @@ start_quorvant() {
         XDG_CONFIG_DIRS="$work/xdg-config" "$@" "$QUORVANT" >"$work/quorvant.log" 2>&1 &
     quorvant_pid=$!
     started+=($quorvant_pid)
-    wait_until $setup_wait window_mapped || fail "no visible window named Quorvant within ${setup_wait}s"
+    wait_until $setup_wait window_mapped_or_quorvant_gone ||
+        fail "no visible window named Quorvant within ${setup_wait}s"
+    window_mapped || fail "quorvant ended before its window showed"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     window_x=$X window_y=$Y
 }
@@ -211,6 +219,8 @@ window_mapped() {
     window=$(xdotool search --onlyvisible --name '^Quorvant$' 2>/dev/null | head -n 1)
     [ -n "$window" ]
 }
+# A program that could not start is not waited for: its log says why.
+window_mapped_or_quorvant_gone() { window_mapped || quorvant_gone; }
 
 # The window's controls, in window coordinates: X Y WIDTH HEIGHT.
 readonly delay_field_box="104 14 54 22" decrease_box="20 53 80 20" increase_box="112 53 80 20"

@@ -40,20 +40,42 @@ step increase 0.05
 step increase 0.1
 step increase 0.15
 
-# Typing over the whole text: a triple click selects it all, and so does Ctrl+A.
+# Typing over the whole text: a triple click selects it all, and so does Ctrl+A. The field shows
+# its selection in the highlight colour, and the text is typed only once it does.
+# Three clicks make a triple click only when each comes within the double-click interval of the
+# last; a loaded machine can stall xdotool between two of them, and then the last click lands alone
+# and clears the selection. The gesture is then made again: a gesture that never selects the text
+# still fails.
+readonly selection_colour=308cc6 select_tries=5
+field_shows_selection() {
+    local pixels run
+    read -r pixels run < <(colour_use $selection_colour $delay_field_box)
+    [ "$pixels" -gt 0 ]
+}
+select_all() {
+    local how=$1 try
+    for ((try = 1; try <= select_tries; try++)); do
+        case $how in
+        triple-click)
+            point_at $delay_field_box
+            xdotool click --repeat 3 --delay 60 1 ||
+                fail "xdotool could not triple-click the field"
+            ;;
+        ctrl+a)
+            click $delay_field_box
+            xdotool key ctrl+a || fail "xdotool could not press Ctrl+A"
+            ;;
+        esac
+        if wait_until 2 field_shows_selection; then
+            [ $try -eq 1 ] || echo "a $how selected the field's text at try $try"
+            return
+        fi
+    done
+    fail "the field shows no selected text after $select_tries tries of a $how"
+}
 type_over() {
     local how=$1 text=$2 value=$3 at
-    case $how in
-    triple-click)
-        point_at $delay_field_box
-        xdotool click --repeat 3 --delay 60 1 ||
-            fail "xdotool could not triple-click the field"
-        ;;
-    ctrl+a)
-        click $delay_field_box
-        xdotool key ctrl+a || fail "xdotool could not press Ctrl+A"
-        ;;
-    esac
+    select_all "$how"
     at=$EPOCHREALTIME
     xdotool type --delay 40 "$text" || fail "xdotool could not type $text"
     expect_value "$at" "$value" "\"$text\" typed after a $how"
