@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
 #include "app/Startup.h"
+#include "menubar/MenuBar1.h"
 #include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/ModuleGlobals.h"

@@ -2,7 +2,7 @@
 #include <QFontMetrics>
 #include <QVariant>
 
-#include "app/MenuBar1.h"
+#include "menubar/MenuBar1.h"
 #include "platform/framework/PaneInterface.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/ModuleGlobals.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
 #include "app/Startup.h"
+#include "menubar/MenuBar1.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/runtime/Runtime.h"
 #include "window/MainWin.h"
