@@ -13,7 +13,7 @@
 #include "app/App.h"
 #include "app/Startup.h"
 #include "menubar/MenuBar1.h"
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/framework/core/RunLoop.h"

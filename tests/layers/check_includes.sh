@@ -30,6 +30,11 @@ forbid() {
     fi
 }
 
+# The pane interface: the framework's only headers that platform/qt includes.
+pane_names=(PaneLayout Panes PlatformServices UserInput)
+pane_headers=$(printf 'platform/framework/%s.h ' "${pane_names[@]}")
+pane_interface="platform/framework/($(IFS='|'; echo "${pane_names[*]}"))\.h"
+
 forbid platform/runtime "platform/(framework|qt|appleevents)/" \
     "the runtime is the bottom layer and includes nothing above it"
 
@@ -54,10 +59,10 @@ forbid platform/framework/appleevents "platform/framework/appleevents/AppleEvent
     "AppleEventInternals.h is private to the .cpp files of platform/framework/appleevents" '*.h'
 forbid platform/qt "platform/(framework|appleevents)/" \
     "the Qt side sees the framework only through the pane interface" \
-    "" 'platform/framework/PaneInterface\.h'
+    "" "$pane_interface"
 forbid platform/framework "platform/qt/" \
     "the framework reaches Qt only through functions that the pane interface declares"
-forbid platform/framework/PaneInterface.h "platform/(framework|qt|appleevents)/" \
+forbid "$pane_headers" "platform/(framework|qt|appleevents)/" \
     "the pane interface includes only runtime and std headers"
 
 if [ "$breaches" -ne 0 ]; then

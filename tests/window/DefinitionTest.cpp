@@ -3,7 +3,7 @@
 #include <QVariant>
 
 #include "menubar/MenuBar1.h"
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/framework/windows/PushButton.h"

@@ -4,7 +4,8 @@
 #include <exception>
 #include <vector>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
+#include "platform/framework/UserInput.h"
 #include "platform/framework/core/Application.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/ExceptionGuard.h"

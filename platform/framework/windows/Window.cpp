@@ -3,7 +3,8 @@
 #include <exception>
 #include <vector>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
+#include "platform/framework/Panes.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/MenuBar.h"
 #include "platform/framework/core/ModuleGlobals.h"

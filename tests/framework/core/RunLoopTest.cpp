@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "TestApp.h"
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/FrameworkClasses.h"
 #include "platform/framework/core/MenuBar.h"

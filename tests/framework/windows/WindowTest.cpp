@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/core/Application.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/core/MenuBar.h"
