@@ -165,7 +165,7 @@ void FrameworkWindowClosed() {
     Object* app = FrameworkApplicationObject();
     if (!app || !Application::AutoQuit::Get(app, 0))
         return;
-    if (WindowSupport::Windows && ObjectArray::Count(WindowSupport::Windows) > 0)
+    if (WindowSupport_::Windows && ObjectArray::Count(WindowSupport_::Windows) > 0)
         return;
     FrameworkQuit();
 }

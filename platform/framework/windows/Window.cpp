@@ -32,12 +32,12 @@ void Raise(Object* self, EventSlot<void(Object*)> event) {
 }
 
 void Register(Object* self) {
-    if (!WindowSupport::Windows) {
+    if (!WindowSupport_::Windows) {
         Ref<Object> list = ObjectArray::New();
-        SetModuleGlobal(WindowSupport::Windows, list.get());
+        SetModuleGlobal(WindowSupport_::Windows, list.get());
     }
-    if (!ObjectArray::Contains(WindowSupport::Windows, self)) {
-        ObjectArray::Append(WindowSupport::Windows, self);
+    if (!ObjectArray::Contains(WindowSupport_::Windows, self)) {
+        ObjectArray::Append(WindowSupport_::Windows, self);
     }
     if (!mImplicitWindowList_) {
         Ref<Object> dict = Dictionary::New();
@@ -50,8 +50,8 @@ void Register(Object* self) {
 }
 
 void Unregister(Object* self) {
-    if (WindowSupport::Windows)
-        ObjectArray::Remove(WindowSupport::Windows, self);
+    if (WindowSupport_::Windows)
+        ObjectArray::Remove(WindowSupport_::Windows, self);
     if (!mImplicitWindowList_)
         return;
     std::string_view className = self->classTable()->nameView();

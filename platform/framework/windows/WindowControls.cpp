@@ -28,8 +28,8 @@ bool IsControl(Object* obj) {
 }
 
 // A member of the table that is no Control learns its window through _PaneChild.
-const InterfaceRecord* WindowChildRecord(Object* obj) {
-    return RuntimeFindInterface(obj->classTable(), WindowChild_::Lookup_());
+const InterfaceRecord* PaneChildRecord(Object* obj) {
+    return RuntimeFindInterface(obj->classTable(), PaneChild_::Lookup_());
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ void AddControl_(Object* self, String* name, Object* control) {
         CallSlot(control, ::Control::kSetWindowSlot, self);
         if (native->constructed)
             UpdateTabOrder_(self);
-    } else if (const InterfaceRecord* record = WindowChildRecord(control)) {
-        CallInterface<void(Object*, Object*)>(control, record, WindowChild_::kSetWindowSlot, self);
+    } else if (const InterfaceRecord* record = PaneChildRecord(control)) {
+        CallInterface<void(Object*, Object*)>(control, record, PaneChild_::kSetWindowSlot, self);
     }
 }
 
@@ -87,8 +87,8 @@ Ref<Object> ControlByNameIndex_(Object* self, String* name, int32_t index) {
         int32_t held = 0;
         if (IsControl(control)) {
             held = Int32::Get(control, ControlLayout::kIndex);
-        } else if (const InterfaceRecord* record = WindowChildRecord(control)) {
-            held = CallInterface<int32_t(Object*)>(control, record, WindowChild_::kIndexSlot);
+        } else if (const InterfaceRecord* record = PaneChildRecord(control)) {
+            held = CallInterface<int32_t(Object*)>(control, record, PaneChild_::kIndexSlot);
         }
         if (held == index)
             return entry.control;
