@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
+#include "menubar/MenuBar1.h"
 #include "platform/framework/core/Application.h"
 #include "platform/framework/core/FrameworkClasses.h"
 #include "platform/framework/core/ModuleGlobals.h"

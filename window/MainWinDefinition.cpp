@@ -2,7 +2,7 @@
 // while it builds the window, before the window's Open.
 #include <array>
 
-#include "app/MenuBar1.h"
+#include "menubar/MenuBar1.h"
 #include "platform/framework/windows/Label.h"
 #include "platform/framework/windows/PushButton.h"
 #include "platform/framework/windows/RectControl.h"

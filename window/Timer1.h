@@ -50,7 +50,7 @@ void Exit_(Object* self);
 namespace actionSource {
 Function* Lookup_(InterfaceRecord* record);
 }
-namespace WindowChild_ {
+namespace PaneChild_ {
 Function* Lookup_(InterfaceRecord* record);
 }
 

@@ -22,7 +22,7 @@ using AnyWindow = Introspection::ObjectOf<&::Window::Lookup_, "Window">;
 constexpr int32_t kIndexProperty = 4;
 constexpr int32_t kOwnerWindowProperty = 5;
 constexpr int32_t kActionSourceRecord = 0;
-constexpr int32_t kWindowChildRecord = 1;
+constexpr int32_t kPaneChildRecord = 1;
 
 void WriteOwnMethods(ClassTable* cls) {
     constexpr Scope kPublic = Scope::Public;
@@ -63,7 +63,7 @@ void ctblinit_() {
     WriteOwnProperties(cls);
     WriteClassAttribute(cls, 0, "__Scope", "Private");
     actionSource::Lookup_(&cls->interfaces[kActionSourceRecord]);
-    WindowChild_::Lookup_(&cls->interfaces[kWindowChildRecord]);
+    PaneChild_::Lookup_(&cls->interfaces[kPaneChildRecord]);
 }
 
 namespace actionSource {
@@ -74,11 +74,11 @@ Function* Lookup_(InterfaceRecord* record) {
 }
 }  // namespace actionSource
 
-namespace WindowChild_ {
+namespace PaneChild_ {
 Function* Lookup_(InterfaceRecord* record) {
-    return FillInterfaceRecord(record, ::WindowChild_::Lookup_(),
+    return FillInterfaceRecord(record, ::PaneChild_::Lookup_(),
                                {Fn(&SetWindow_), Fn(&Window), Fn(&Index_), Fn(&SetIndex_)});
 }
-}  // namespace WindowChild_
+}  // namespace PaneChild_
 
 }  // namespace MainWin::Timer1

@@ -1,6 +1,8 @@
 #include <QPushButton>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
+#include "platform/framework/Panes.h"
+#include "platform/framework/UserInput.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 

@@ -1,7 +1,8 @@
 #include <QEvent>
 #include <algorithm>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
+#include "platform/framework/UserInput.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 

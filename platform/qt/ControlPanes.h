@@ -7,7 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/Panes.h"
+#include "platform/framework/UserInput.h"
 #include "platform/runtime/Counted.h"
 #include "platform/runtime/Object.h"
 

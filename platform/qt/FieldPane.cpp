@@ -1,7 +1,9 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
+#include "platform/framework/Panes.h"
+#include "platform/framework/UserInput.h"
 #include "platform/qt/ControlPanes.h"
 #include "platform/runtime/Runtime.h"
 

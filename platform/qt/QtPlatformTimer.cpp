@@ -2,7 +2,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
 #include "app/Startup.h"
-#include "platform/framework/PaneInterface.h"
+#include "menubar/MenuBar1.h"
+#include "platform/framework/PlatformServices.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/framework/core/RunLoop.h"
@@ -119,7 +119,7 @@ TEST_F(StartupTest, ApplicationThenMenuBarThenRegistrationThenTheWindow) {
     // The accessor now finds that window and makes no other.
     Ref<Object> window = MainWin::MainWin();
     EXPECT_EQ(gSteps.size(), 3u);
-    EXPECT_EQ(ObjectArray::Count(WindowSupport::Windows), 1);
+    EXPECT_EQ(ObjectArray::Count(WindowSupport_::Windows), 1);
     EXPECT_EQ(Window::MenuBar::Get(window.get(), 0).get(), MenuBar1::implicitInstance_);
     CallSlot(window.get(), Window::kUnifiedCloseSlot);
 }
@@ -146,11 +146,11 @@ TEST_F(StartupTest, FinalisationReleasesTheMenuBarLast) {
         Object*& global;
     };
     const Global globals[] = {
-        {"mDirtyWindows", WindowSupport::mDirtyWindows},
-        {"Windows", WindowSupport::Windows},
-        {"mArrayMap", IntrospectionMaps::mArrayMap},
-        {"sClassFQNToRefMap", IntrospectionMaps::sClassFQNToRefMap},
-        {"sClassRefMap", IntrospectionMaps::sClassRefMap},
+        {"mDirtyWindows", WindowSupport_::mDirtyWindows},
+        {"Windows", WindowSupport_::Windows},
+        {"mArrayMap", Introspection::ArrayInfo::mArrayMap},
+        {"sClassFQNToRefMap", Introspection::ClassInfo::sClassFQNToRefMap},
+        {"sClassRefMap", Introspection::ClassInfo::sClassRefMap},
         {"mImplicitWindowList_", mImplicitWindowList_},
     };
     gNames.clear();
@@ -239,7 +239,7 @@ TEST_F(StartupTest, AForeignExceptionOutOfStartUpIsReportedAndTheRunFinalises) {
         ASSERT_TRUE(status) << "the exception came out of ProcessMain\n" << reported;
         EXPECT_EQ(Reports(reported), std::vector<std::string>{c.report}) << reported;
         EXPECT_EQ(MenuBar1::implicitInstance_, nullptr) << "finalisation did not run";
-        EXPECT_EQ(WindowSupport::Windows, nullptr) << "finalisation did not run";
+        EXPECT_EQ(WindowSupport_::Windows, nullptr) << "finalisation did not run";
         EXPECT_NE(*status, 0);
         EXPECT_FALSE(guard.timedOut());
     }

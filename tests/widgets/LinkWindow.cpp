@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 
+#include "platform/framework/PlatformServices.h"
 #include "platform/framework/core/FrameworkClasses.h"
 #include "platform/framework/windows/Label.h"
 #include "platform/framework/windows/NativeParts.h"

@@ -2,8 +2,8 @@
 #include <QFontMetrics>
 #include <QVariant>
 
-#include "app/MenuBar1.h"
-#include "platform/framework/PaneInterface.h"
+#include "menubar/MenuBar1.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/framework/windows/PushButton.h"
@@ -109,7 +109,7 @@ TEST_F(DefinitionTest, TheAccessorMakesOneWindowAndThenFindsIt) {
     Ref<Object> again = MainWin::MainWin();
     EXPECT_EQ(again.get(), window.get());
     EXPECT_EQ(again->classTable(), MainWin::Lookup_());
-    EXPECT_EQ(ObjectArray::Count(WindowSupport::Windows), 1);
+    EXPECT_EQ(ObjectArray::Count(WindowSupport_::Windows), 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
 #include "platform/framework/core/Timer.h"
 #include "platform/framework/windows/TextField.h"
 #include "tests/appleevents/TestBus.h"

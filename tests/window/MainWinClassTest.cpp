@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
 #include "app/Startup.h"
+#include "menubar/MenuBar1.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/runtime/Runtime.h"
 #include "window/MainWin.h"
@@ -149,7 +149,7 @@ TEST_F(SystemClassesTest, TimerInterfaceRecords) {
     EXPECT_EQ(actions.functions[0], cls->vtable[1]);
     EXPECT_EQ(actions.functions[1], cls->vtable[2]);
     const InterfaceRecord& paneChild = cls->interfaces[1];
-    EXPECT_EQ(paneChild.interface, WindowChild_::Lookup_());
+    EXPECT_EQ(paneChild.interface, PaneChild_::Lookup_());
     ASSERT_EQ(paneChild.slotCount, 4);
     for (int32_t slot = 0; slot < 4; ++slot)
         EXPECT_EQ(paneChild.functions[slot], cls->vtable[4 + slot]) << "slot " << slot;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/Startup.h"
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
 #include "platform/framework/core/RunLoop.h"
 #include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/TextField.h"

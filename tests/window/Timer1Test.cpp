@@ -23,15 +23,15 @@ class Timer1Test : public ::testing::Test {
         b = RuntimeNewObject(Window::Lookup_());
     }
     const InterfaceRecord* paneChild() const {
-        return RuntimeFindInterface(timer->classTable(), WindowChild_::Lookup_());
+        return RuntimeFindInterface(timer->classTable(), PaneChild_::Lookup_());
     }
     void setWindow(Object* window) {
-        CallInterface<void(Object*, Object*)>(timer.get(), paneChild(),
-                                              WindowChild_::kSetWindowSlot, window);
+        CallInterface<void(Object*, Object*)>(timer.get(), paneChild(), PaneChild_::kSetWindowSlot,
+                                              window);
     }
     Ref<Object> windowHeld() {
         return CallInterface<Ref<Object>(Object*)>(timer.get(), paneChild(),
-                                                   WindowChild_::kWindowSlot);
+                                                   PaneChild_::kWindowSlot);
     }
     Ref<Object> timer, a, b;
 };
@@ -67,11 +67,10 @@ TEST_F(Timer1Test, TheWindowHeldAloneStaysWhenStoredAgain) {
 
 TEST_F(Timer1Test, IndexComesBackUnchanged) {
     for (int32_t index : {INT32_MIN, -1, 0, 1, INT32_MAX}) {
-        CallInterface<void(Object*, int32_t)>(timer.get(), paneChild(), WindowChild_::kSetIndexSlot,
+        CallInterface<void(Object*, int32_t)>(timer.get(), paneChild(), PaneChild_::kSetIndexSlot,
                                               index);
-        EXPECT_EQ(
-            CallInterface<int32_t(Object*)>(timer.get(), paneChild(), WindowChild_::kIndexSlot),
-            index);
+        EXPECT_EQ(CallInterface<int32_t(Object*)>(timer.get(), paneChild(), PaneChild_::kIndexSlot),
+                  index);
         EXPECT_EQ(CallSlot(timer.get(), T::kIndexSlot), index);
     }
 }

@@ -8,7 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
+#include "platform/framework/UserInput.h"
 #include "platform/framework/core/ExceptionGuard.h"
 #include "platform/framework/core/MenuBar.h"
 #include "platform/framework/core/MenuItem.h"

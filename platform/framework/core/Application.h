@@ -45,7 +45,7 @@ constexpr Slot<bool(Object*, Object*)> kAddTrayItemSlot{6};
 constexpr Slot<void(Object*, Object*)> kRemoveTrayItemSlot{7};
 constexpr Slot<void(Object*)> kYieldToNextThreadSlot{8};
 constexpr Slot<void(Object*, int32_t)> kSleepCurrentThreadSlot{9};
-constexpr Slot<void(Object*, bool)> kDoSingleEvent{10};
+constexpr Slot<void(Object*, bool)> kDoSingleEventSlot{10};
 constexpr Slot<void(Object*, Object*)> kEnableMenuItemsSlot{11};
 constexpr Slot<void(Object*)> kCallOpenSlot{12};
 constexpr Slot<bool(Object*, Object*)> kHandleMenuCommandSlot{13};

@@ -34,7 +34,7 @@ constexpr int32_t kFirstReservedProperty = 3;
 int32_t WindowCount(Object* self, int32_t) {
     if (!self)
         RaiseNilObjectException();
-    return WindowSupport::Windows ? ObjectArray::Count(WindowSupport::Windows) : 0;
+    return WindowSupport_::Windows ? ObjectArray::Count(WindowSupport_::Windows) : 0;
 }
 
 void WriteMembers(ClassTable* cls) {
@@ -62,7 +62,7 @@ void WriteMembers(ClassTable* cls) {
                                Typed<void>, &YieldToNextThread),
                  VirtualMethod(kSleepCurrentThreadSlot, 9, "SleepCurrentThread", kPublic, kListed,
                                Typed<void, int32_t>, &SleepCurrentThread),
-                 VirtualMethod(kDoSingleEvent, 10, "_DoSingleEvent", kPublic, kListed,
+                 VirtualMethod(kDoSingleEventSlot, 10, "_DoSingleEvent", kPublic, kListed,
                                Typed<void, bool>, &DoSingleEvent_),
                  VirtualMethod(kEnableMenuItemsSlot, 11, "_EnableMenuItems", kPublic, kListed,
                                Untyped("%%A1o<MenuItem>"), &EnableMenuItems_),

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/UserInput.h"
 
 class Object;
 
-// CallGuarded and CallGuardedFunction, the guard itself, are declared in the pane interface: the
-// Qt side calls every handler through them.
+// CallGuarded and CallGuardedFunction, the guard itself, are declared in UserInput.h, part of the
+// pane interface: the Qt side calls every handler through them.
 
 // What the guard does with a runtime exception object that it caught (see CallGuardedFunction).
 // Never raises.

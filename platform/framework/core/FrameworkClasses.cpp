@@ -17,10 +17,10 @@ namespace {
 
 // The list of windows exists from module initialisation on; a second call keeps the one there.
 void CreateWindowList() {
-    if (WindowSupport::Windows)
+    if (WindowSupport_::Windows)
         return;
     Ref<Object> windows = ObjectArray::New();
-    SetModuleGlobal(WindowSupport::Windows, windows.get());
+    SetModuleGlobal(WindowSupport_::Windows, windows.get());
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void FrameworkInitializeClasses() {
     Timer::ctblinit_();
     AppleEvent::ctblinit_();
     AppleEventObjectSpecifier::ctblinit_();
-    WindowChild_::ctblinit_();
+    PaneChild_::ctblinit_();
     MouseEvents_::ctblinit_();
     actionSource::ctblinit_();
     actionNotificationReceiver::ctblinit_();

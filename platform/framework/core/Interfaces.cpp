@@ -4,16 +4,16 @@
 
 // Each interface's table is its name, kind byte 1 and, for the framework's own hidden ones, the
 // class attribute "Hidden".
-ClassTable* WindowChild_::ctbl_ = nullptr;
+ClassTable* PaneChild_::ctbl_ = nullptr;
 ClassTable* MouseEvents_::ctbl_ = nullptr;
 ClassTable* actionSource::ctbl_ = nullptr;
 ClassTable* actionNotificationReceiver::ctbl_ = nullptr;
 
-void WindowChild_::ctblinit_() {
+void PaneChild_::ctblinit_() {
     if (!ctbl_)
         ctbl_ = NewInterfaceClass("_PaneChild", kHidden);
 }
-ClassTable* WindowChild_::Lookup_() {
+ClassTable* PaneChild_::Lookup_() {
     return BuildOnLookup(ctbl_, &ctblinit_);
 }
 

@@ -13,7 +13,7 @@
 
 // `_PaneChild` ("Hidden"): how a window hands a control that is no `Control` its window and its
 // control-array index, and reads them back.
-namespace WindowChild_ {
+namespace PaneChild_ {
 extern ClassTable* ctbl_;  // built by ctblinit_, once
 ClassTable* Lookup_();
 void ctblinit_();
@@ -22,7 +22,7 @@ constexpr Slot<Ref<Object>(Object*)> kWindowSlot{1};
 constexpr Slot<int32_t(Object*)> kIndexSlot{2};
 constexpr Slot<void(Object*, int32_t)> kSetIndexSlot{3};
 constexpr int32_t kSlotCount = 4;
-}  // namespace WindowChild_
+}  // namespace PaneChild_
 
 // `_MouseEvents` ("Hidden"): where a pane sends press, drag and release, in the control's own
 // coordinates.

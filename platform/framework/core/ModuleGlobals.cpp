@@ -4,16 +4,18 @@
 
 #include "platform/runtime/Object.h"
 
-namespace WindowSupport {
+namespace WindowSupport_ {
 Object* mDirtyWindows = nullptr;
 Object* Windows = nullptr;
-}  // namespace WindowSupport
+}  // namespace WindowSupport_
 
-namespace IntrospectionMaps {
+namespace Introspection::ArrayInfo {
 Object* mArrayMap = nullptr;
+}  // namespace Introspection::ArrayInfo
+namespace Introspection::ClassInfo {
 Object* sClassFQNToRefMap = nullptr;
 Object* sClassRefMap = nullptr;
-}  // namespace IntrospectionMaps
+}  // namespace Introspection::ClassInfo
 
 Object* mImplicitWindowList_ = nullptr;
 
@@ -30,10 +32,10 @@ void SetModuleGlobal(Object*& global, Object* value) {
 }
 
 void ClearFrameworkModuleGlobals() {
-    ClearModuleGlobal(WindowSupport::mDirtyWindows);
-    ClearModuleGlobal(WindowSupport::Windows);
-    ClearModuleGlobal(IntrospectionMaps::mArrayMap);
-    ClearModuleGlobal(IntrospectionMaps::sClassFQNToRefMap);
-    ClearModuleGlobal(IntrospectionMaps::sClassRefMap);
+    ClearModuleGlobal(WindowSupport_::mDirtyWindows);
+    ClearModuleGlobal(WindowSupport_::Windows);
+    ClearModuleGlobal(Introspection::ArrayInfo::mArrayMap);
+    ClearModuleGlobal(Introspection::ClassInfo::sClassFQNToRefMap);
+    ClearModuleGlobal(Introspection::ClassInfo::sClassRefMap);
     ClearModuleGlobal(mImplicitWindowList_);
 }

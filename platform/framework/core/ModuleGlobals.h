@@ -4,20 +4,26 @@ class Object;
 
 // The framework's module globals. Each holds one counted reference while it is set and is nil at
 // load; module finalisation clears them in the order of ClearFrameworkModuleGlobals.
-namespace WindowSupport {
-// `_WindowSupport.mDirtyWindows`: an ObjectArray of windows waiting for a repaint.
+namespace WindowSupport_ {
+// `_WindowSupport.mDirtyWindows`: the list of windows waiting for a repaint. Nothing makes it:
+// Qt schedules every repaint itself, so the global stays nil and finalisation clears it only to
+// keep its place in the order.
 extern Object* mDirtyWindows;
 // `_WindowSupport.Windows`: an ObjectArray of every open window, created (empty) right after
 // Window's class table by FrameworkInitializeClasses.
 extern Object* Windows;
-}  // namespace WindowSupport
+}  // namespace WindowSupport_
 
-// The look-up maps of introspection, Dictionaries made on first use.
-namespace IntrospectionMaps {
+// The look-up maps of introspection. Nothing makes them: introspection reads the class tables
+// themselves (platform/runtime/Introspection.h), so the three stay nil and finalisation clears
+// them only to keep their place in the order.
+namespace Introspection::ArrayInfo {
 extern Object* mArrayMap;
+}  // namespace Introspection::ArrayInfo
+namespace Introspection::ClassInfo {
 extern Object* sClassFQNToRefMap;
 extern Object* sClassRefMap;
-}  // namespace IntrospectionMaps
+}  // namespace Introspection::ClassInfo
 
 // `_mImplicitWindowList`: a Dictionary from a window class's full name to its open window.
 extern Object* mImplicitWindowList_;

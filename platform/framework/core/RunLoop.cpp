@@ -4,7 +4,8 @@
 #include <exception>
 #include <vector>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
+#include "platform/framework/UserInput.h"
 #include "platform/framework/core/Application.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/ExceptionGuard.h"
@@ -164,7 +165,7 @@ void FrameworkWindowClosed() {
     Object* app = FrameworkApplicationObject();
     if (!app || !Application::AutoQuit::Get(app, 0))
         return;
-    if (WindowSupport::Windows && ObjectArray::Count(WindowSupport::Windows) > 0)
+    if (WindowSupport_::Windows && ObjectArray::Count(WindowSupport_::Windows) > 0)
         return;
     FrameworkQuit();
 }

@@ -74,7 +74,7 @@ void RuntimeRegisterAppObject_(Object* app);
 // The registered application object (nil before RuntimeRegisterAppObject_); no reference added.
 Object* FrameworkApplicationObject();
 
-// Called by the window close path after a window has closed and left WindowSupport::Windows:
+// Called by the window close path after a window has closed and left WindowSupport_::Windows:
 // when the application's AutoQuit is set and no window is left, the event loop ends.
 void FrameworkWindowClosed();
 

@@ -1,6 +1,6 @@
 #include "platform/framework/core/ShowURL.h"
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
 #include "platform/runtime/String.h"
 
 void ShowURL(String* address) {

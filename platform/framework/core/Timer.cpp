@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
+#include "platform/framework/UserInput.h"
 #include "platform/framework/core/ExceptionGuard.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/runtime/Runtime.h"

@@ -1,6 +1,7 @@
 #include "platform/framework/windows/Control.h"
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
+#include "platform/framework/Panes.h"
 #include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/Window.h"

@@ -1,6 +1,6 @@
 // Control's class table: slots 0-2 written together with member entries 0-2, the member
 // "Window" at entry 3, events 0-2, and the properties Name, Index and Window.
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/Window.h"

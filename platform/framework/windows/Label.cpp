@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
+#include "platform/framework/Panes.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/NativeParts.h"

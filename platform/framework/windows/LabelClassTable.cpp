@@ -1,7 +1,7 @@
 // Label's class table: slots 25-29 written together with member entries 26-30, the member
 // _SetAttribute at 31, its own __DependencyList in RectControl's slot 22, events 15-18, the text
 // properties 19-32, and the _MouseEvents record through which its pane reports the mouse.
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/Label.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/Panes.h"
 #include "platform/runtime/Counted.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Ref.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/Window.h"
 #include "platform/runtime/Exceptions.h"

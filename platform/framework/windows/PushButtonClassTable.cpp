@@ -1,6 +1,6 @@
 // PushButton's class table: slots 25-29 written together with member entries 26-30, events
 // 15-19, the button's properties 19-28, and the actionSource record.
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/PropertyRows.h"

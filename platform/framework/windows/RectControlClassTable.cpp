@@ -1,6 +1,6 @@
 // RectControl's class table: slots 3-24 written together with member entries 4-25, events 3-14
 // and the rectangle's properties 3-18 after Control's.
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/RectControl.h"

@@ -1,6 +1,6 @@
 #include "platform/framework/windows/TextEdit.h"
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/runtime/Runtime.h"
 

@@ -1,6 +1,6 @@
 // TextEdit's class table: RectControl's slots and events unchanged, and the sixteen text
 // properties 19-34 that TextField declares again from its entry 35 on.
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/RectControl.h"

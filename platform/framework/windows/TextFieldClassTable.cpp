@@ -1,7 +1,7 @@
 // TextField's class table: slots 25-26 written together with member entries 26-27, events 15-22,
 // TextEdit's sixteen text properties again from entry 35 (Text with the field's own accessors)
 // and the field's own properties 51-59.
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/TextEdit.h"

@@ -3,7 +3,8 @@
 #include <exception>
 #include <vector>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
+#include "platform/framework/Panes.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/MenuBar.h"
 #include "platform/framework/core/ModuleGlobals.h"
@@ -31,12 +32,12 @@ void Raise(Object* self, EventSlot<void(Object*)> event) {
 }
 
 void Register(Object* self) {
-    if (!WindowSupport::Windows) {
+    if (!WindowSupport_::Windows) {
         Ref<Object> list = ObjectArray::New();
-        SetModuleGlobal(WindowSupport::Windows, list.get());
+        SetModuleGlobal(WindowSupport_::Windows, list.get());
     }
-    if (!ObjectArray::Contains(WindowSupport::Windows, self)) {
-        ObjectArray::Append(WindowSupport::Windows, self);
+    if (!ObjectArray::Contains(WindowSupport_::Windows, self)) {
+        ObjectArray::Append(WindowSupport_::Windows, self);
     }
     if (!mImplicitWindowList_) {
         Ref<Object> dict = Dictionary::New();
@@ -49,8 +50,8 @@ void Register(Object* self) {
 }
 
 void Unregister(Object* self) {
-    if (WindowSupport::Windows)
-        ObjectArray::Remove(WindowSupport::Windows, self);
+    if (WindowSupport_::Windows)
+        ObjectArray::Remove(WindowSupport_::Windows, self);
     if (!mImplicitWindowList_)
         return;
     std::string_view className = self->classTable()->nameView();

@@ -11,7 +11,7 @@ class String;
 
 // The framework's window: 51 virtual slots, events 0-32 ("Layout" ... "ContentsChanged"),
 // 49 properties, instances of 204 bytes. A window holds its controls in its control table, keeps
-// itself in WindowSupport::Windows and the implicit-window list from its constructor until it
+// itself in WindowSupport_::Windows and the implicit-window list from its constructor until it
 // closes, and owns a top-level Qt pane.
 namespace Window {
 

@@ -1,7 +1,7 @@
 // Window's class table: 51 virtual slots, slot k written together with member entry k, the
 // reserved members after them, events 0-32, and the 25 properties among which every name of a
 // window's design-time blob, with the reserved ones after them.
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/core/HiddenEntries.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/Window.h"

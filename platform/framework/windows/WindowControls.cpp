@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
+#include "platform/framework/Panes.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/NativeParts.h"
@@ -27,8 +28,8 @@ bool IsControl(Object* obj) {
 }
 
 // A member of the table that is no Control learns its window through _PaneChild.
-const InterfaceRecord* WindowChildRecord(Object* obj) {
-    return RuntimeFindInterface(obj->classTable(), WindowChild_::Lookup_());
+const InterfaceRecord* PaneChildRecord(Object* obj) {
+    return RuntimeFindInterface(obj->classTable(), PaneChild_::Lookup_());
 }
 
 }  // namespace
@@ -52,8 +53,8 @@ void AddControl_(Object* self, String* name, Object* control) {
         CallSlot(control, ::Control::kSetWindowSlot, self);
         if (native->constructed)
             UpdateTabOrder_(self);
-    } else if (const InterfaceRecord* record = WindowChildRecord(control)) {
-        CallInterface<void(Object*, Object*)>(control, record, WindowChild_::kSetWindowSlot, self);
+    } else if (const InterfaceRecord* record = PaneChildRecord(control)) {
+        CallInterface<void(Object*, Object*)>(control, record, PaneChild_::kSetWindowSlot, self);
     }
 }
 
@@ -86,8 +87,8 @@ Ref<Object> ControlByNameIndex_(Object* self, String* name, int32_t index) {
         int32_t held = 0;
         if (IsControl(control)) {
             held = Int32::Get(control, ControlLayout::kIndex);
-        } else if (const InterfaceRecord* record = WindowChildRecord(control)) {
-            held = CallInterface<int32_t(Object*)>(control, record, WindowChild_::kIndexSlot);
+        } else if (const InterfaceRecord* record = PaneChildRecord(control)) {
+            held = CallInterface<int32_t(Object*)>(control, record, PaneChild_::kIndexSlot);
         }
         if (held == index)
             return entry.control;

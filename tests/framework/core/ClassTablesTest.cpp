@@ -107,7 +107,7 @@ TEST(ClassTables, InterfacesAreKindOneAndTheHiddenOnesSaySo) {
         bool hidden;
     };
     const Case cases[] = {
-        {&WindowChild_::Lookup_, "_PaneChild", true},
+        {&PaneChild_::Lookup_, "_PaneChild", true},
         {&MouseEvents_::Lookup_, "_MouseEvents", true},
         {&actionSource::Lookup_, "actionSource", false},
         {&actionNotificationReceiver::Lookup_, "actionNotificationReceiver", false}};

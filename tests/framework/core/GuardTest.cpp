@@ -5,7 +5,8 @@
 #include <string>
 
 #include "TestApp.h"
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
+#include "platform/framework/UserInput.h"
 #include "platform/framework/core/ExceptionGuard.h"
 #include "platform/framework/core/RunLoop.h"
 

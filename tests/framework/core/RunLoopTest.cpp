@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "TestApp.h"
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/FrameworkClasses.h"
 #include "platform/framework/core/MenuBar.h"
@@ -27,13 +27,13 @@ class RunLoopTest : public ::testing::Test {
         RuntimeInit();
         AppState() = TestAppState();
         Ref<Object> windows = ObjectArray::New();
-        SetModuleGlobal(WindowSupport::Windows, windows.get());
+        SetModuleGlobal(WindowSupport_::Windows, windows.get());
         window_ = ObjectArray::New();  // stands in for an open window
-        ObjectArray::Append(WindowSupport::Windows, window_.get());
+        ObjectArray::Append(WindowSupport_::Windows, window_.get());
     }
     void TearDown() override {
         RuntimeExit();
-        ClearModuleGlobal(WindowSupport::Windows);
+        ClearModuleGlobal(WindowSupport_::Windows);
     }
     // Runs the loop with a guard that ends it after `ms`; true when the guard had to end it.
     bool runGuarded(int ms) {
@@ -48,7 +48,7 @@ class RunLoopTest : public ::testing::Test {
     }
     void closeWindowAfter(int ms) {
         QTimer::singleShot(ms, [this] {
-            ObjectArray::Remove(WindowSupport::Windows, window_.get());
+            ObjectArray::Remove(WindowSupport_::Windows, window_.get());
             FrameworkWindowClosed();
         });
     }
@@ -100,7 +100,7 @@ TEST_F(RunLoopTest, AutoQuitWaitsWhileAWindowIsLeft) {
     AppState().autoQuitOnOpen = true;
     Ref<Object> app = registerApp();
     Ref<Object> second = ObjectArray::New();
-    ObjectArray::Append(WindowSupport::Windows, second.get());
+    ObjectArray::Append(WindowSupport_::Windows, second.get());
     closeWindowAfter(30);
     EXPECT_TRUE(runGuarded(300));
 }
@@ -144,11 +144,11 @@ TEST_F(RunLoopTest, InitializingClassesTwiceChangesNothing) {
     FrameworkInitializeClasses();
     ClassTable* app = Application::Lookup_();
     ClassTable* bar = MenuBar::Lookup_();
-    Object* windows = WindowSupport::Windows;
+    Object* windows = WindowSupport_::Windows;
     FrameworkInitializeClasses();
     EXPECT_EQ(Application::Lookup_(), app);
     EXPECT_EQ(MenuBar::Lookup_(), bar);
-    EXPECT_EQ(WindowSupport::Windows, windows);
+    EXPECT_EQ(WindowSupport_::Windows, windows);
 }
 
 TEST_F(RunLoopTest, ApplicationMenuBarIsACountedStore) {
@@ -177,25 +177,27 @@ TEST_F(RunLoopTest, StoringTheHeldObjectAgainKeepsIt) {
     {
         SCOPED_TRACE("SetModuleGlobal");
         ExpectStoringTheHeldObjectAgainKeepsIt(
-            ObjectArray::New(), [](Object* list) { SetModuleGlobal(WindowSupport::Windows, list); },
-            [] { return Ref<Object>(WindowSupport::Windows); });
+            ObjectArray::New(),
+            [](Object* list) { SetModuleGlobal(WindowSupport_::Windows, list); },
+            [] { return Ref<Object>(WindowSupport_::Windows); });
     }
 }
 
 TEST_F(RunLoopTest, FinalisationClearsEveryModuleGlobal) {
     Dictionary::Lookup_();  // its table's strings live for the whole process
     int64_t live = RuntimeLiveCount();
-    for (Object** global : {&WindowSupport::mDirtyWindows, &IntrospectionMaps::mArrayMap,
-                            &IntrospectionMaps::sClassFQNToRefMap, &IntrospectionMaps::sClassRefMap,
-                            &mImplicitWindowList_}) {
+    for (Object** global : {&WindowSupport_::mDirtyWindows, &Introspection::ArrayInfo::mArrayMap,
+                            &Introspection::ClassInfo::sClassFQNToRefMap,
+                            &Introspection::ClassInfo::sClassRefMap, &mImplicitWindowList_}) {
         Ref<Object> value = Dictionary::New();
         SetModuleGlobal(*global, value.get());
     }
     window_.reset();
     ClearFrameworkModuleGlobals();
-    for (Object* global : {WindowSupport::mDirtyWindows, WindowSupport::Windows,
-                           IntrospectionMaps::mArrayMap, IntrospectionMaps::sClassFQNToRefMap,
-                           IntrospectionMaps::sClassRefMap, mImplicitWindowList_}) {
+    for (Object* global :
+         {WindowSupport_::mDirtyWindows, WindowSupport_::Windows,
+          Introspection::ArrayInfo::mArrayMap, Introspection::ClassInfo::sClassFQNToRefMap,
+          Introspection::ClassInfo::sClassRefMap, mImplicitWindowList_}) {
         EXPECT_EQ(global, nullptr);
     }
     EXPECT_EQ(RuntimeLiveCount(), live - 2) << "the window list and its stand-in window are gone";

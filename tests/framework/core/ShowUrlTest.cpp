@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <vector>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
 #include "platform/framework/core/ShowURL.h"
 #include "platform/runtime/String.h"
 

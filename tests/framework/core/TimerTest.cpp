@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PlatformServices.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/core/RunLoop.h"
 #include "platform/framework/core/Timer.h"

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/framework/PlatformServices.h"
 #include "platform/framework/windows/Label.h"
 #include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/Window.h"

@@ -1,6 +1,6 @@
 #include "tests/framework/windows/TestWindow.h"
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/windows/Label.h"
 #include "platform/framework/windows/PropertyRows.h"
 #include "platform/framework/windows/PushButton.h"

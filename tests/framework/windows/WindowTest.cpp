@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/PaneLayout.h"
 #include "platform/framework/core/Application.h"
 #include "platform/framework/core/Interfaces.h"
 #include "platform/framework/core/MenuBar.h"
@@ -232,7 +232,7 @@ ClassTable* PaneChildClass() {
         ClassTable* c = RuntimeNewClass(nullptr, 0, 1, 0, 0, 0, 0);
         WriteClassHeader(c, "Gadget", 0, 32);
         WriteVtable(c, {});
-        WriteInterfaceRecord(c, 0, WindowChild_::Lookup_(),
+        WriteInterfaceRecord(c, 0, PaneChild_::Lookup_(),
                              {Fn(+[](Object* self, Object* w) { Object::Set(self, 24, w); }),
                               Fn(+[](Object* self) { return Object::Get(self, 24); }),
                               Fn(+[](Object* self) { return Int32::Get(self, 28); }),

@@ -1,8 +1,6 @@
-#include "platform/framework/PaneInterface.h"
+#include "platform/framework/UserInput.h"
 
 #include "platform/framework/core/Interfaces.h"
-#include "platform/framework/core/MenuBar.h"
-#include "platform/framework/core/MenuItem.h"
 #include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/PushButton.h"
 #include "platform/framework/windows/RectControl.h"
@@ -10,31 +8,7 @@
 #include "platform/framework/windows/Window.h"
 #include "platform/runtime/Runtime.h"
 
-// The framework's side of the pane interface: what the Qt side reads of a window, and where it
-// hands what the user did.
-
-WindowPane* WindowPaneOf(Object* window) {
-    if (!RuntimeObjectIsa(window, Window::Lookup_()))
-        return nullptr;
-    return WindowNativeOf(window)->pane.get();
-}
-
-bool IsWindowConstructed(Object* window) {
-    return WindowNativeOf(window)->constructed;
-}
-
-std::vector<std::string> ShownMenuTitles(Object* window) {
-    namespace W = WindowLayout;
-    std::vector<std::string> titles;
-    Ref<Object> bar = Object::Get(window, W::kMenuBar);
-    if (!bar || !Boolean::Get(window, W::kMenuBarVisible) || MenuBar::IsEmpty(bar.get()))
-        return titles;
-    for (int32_t i = 0, count = MenuItem::Count(bar.get()); i < count; ++i) {
-        Ref<Object> menu = MenuItem::Item(bar.get(), i);
-        titles.emplace_back(String::ViewOf(String::Get(menu.get(), MenuItem::kTextOffset).get()));
-    }
-    return titles;
-}
+// Where the Qt side hands what the user did in a pane.
 
 namespace UserInput {
 

@@ -1,5 +1,5 @@
 // The class table of the menu-bar class: MenuBar's, with a constructor of its own.
-#include "app/MenuBar1.h"
+#include "menubar/MenuBar1.h"
 #include "platform/runtime/Runtime.h"
 
 namespace MenuBar1 {

@@ -1,4 +1,4 @@
-#include "app/MenuBar1.h"
+#include "menubar/MenuBar1.h"
 
 #include "platform/framework/core/ModuleGlobals.h"
 #include "platform/runtime/Runtime.h"
