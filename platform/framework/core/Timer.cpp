@@ -61,8 +61,7 @@ void Init_(Object* self) {
 }
 
 void Exit_(Object* self) {
-    if (auto* part = self->native<TimerPart*>())
-        part->platformTimer->stop();
+    PartOf(self)->platformTimer->stop();
 }
 
 void Reset(Object* self) {
