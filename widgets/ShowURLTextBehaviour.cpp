@@ -1,6 +1,7 @@
 // How the link label answers the mouse. The label keeps no state of its own for this: each
 // handler decides from its arguments and the label's size at that moment, and all the visible
-// state lives in the label's TextColor and Underline.
+// state lives in the label's TextColor and Underline. Each handler holds the label while it runs;
+// a nil label raises NilObjectException at the handler's first step.
 #include "platform/framework/core/ShowURL.h"
 #include "platform/framework/windows/Label.h"
 #include "platform/framework/windows/RectControl.h"
@@ -10,16 +11,13 @@ namespace ShowURLText {
 
 namespace {
 
-Ref<Object> Protect(Object* self) {
-    if (!self)
-        RaiseNilObjectException();
-    return Ref<Object>(self);
-}
-
 // Strictly inside, in this order, reading the size afresh: column 0 and row 0 count as outside,
 // and so do column Width and row Height. Width is read only when x > 0, Height only when the
-// first three comparisons hold.
+// first three comparisons hold. A nil label raises NilObjectException first, even where no
+// comparison would read its size (a press at column 0).
 bool IsInside(Object* self, int32_t x, int32_t y) {
+    if (!self)
+        RaiseNilObjectException();
     if (!(0 < x))
         return false;
     if (!(x < RectControl::Width::Get(self, 0)))
@@ -34,22 +32,22 @@ bool IsInside(Object* self, int32_t x, int32_t y) {
 }  // namespace
 
 void Event_Open(Object* self) {
-    Ref<Object> label = Protect(self);
+    Ref<Object> protector(self);
     Label::TextColor::Set(self, 0, kRestingColor);
 }
 
 void Event_MouseEnter(Object* self) {
-    Ref<Object> label = Protect(self);
+    Ref<Object> protector(self);
     Label::Underline::Set(self, 0, true);
 }
 
 void Event_MouseExit(Object* self) {
-    Ref<Object> label = Protect(self);
+    Ref<Object> protector(self);
     Label::Underline::Set(self, 0, false);
 }
 
 bool Event_MouseDown(Object* self, int32_t x, int32_t y) {
-    Ref<Object> label = Protect(self);
+    Ref<Object> protector(self);
     if (!IsInside(self, x, y))
         return false;
     Label::TextColor::Set(self, 0, kPressedColor);
@@ -57,7 +55,7 @@ bool Event_MouseDown(Object* self, int32_t x, int32_t y) {
 }
 
 void Event_MouseDrag(Object* self, int32_t x, int32_t y) {
-    Ref<Object> label = Protect(self);
+    Ref<Object> protector(self);
     if (IsInside(self, x, y)) {
         Label::TextColor::Set(self, 0, kPressedColor);
         Label::Underline::Set(self, 0, true);
@@ -68,7 +66,7 @@ void Event_MouseDrag(Object* self, int32_t x, int32_t y) {
 }
 
 void Event_MouseUp(Object* self, int32_t x, int32_t y) {
-    Ref<Object> label = Protect(self);
+    Ref<Object> protector(self);
     Label::TextColor::Set(self, 0, kRestingColor);
     if (!IsInside(self, x, y))
         return;

@@ -14,10 +14,10 @@ class ButtonPane final : public QtControlPane {
   public:
     ButtonPane(Object* button, QPushButton* widget)
         : QtControlPane(button, widget), button_(widget) {
-        WeakHandle handle(button);
+        WeakRef<Object> weak(button);
         // A click raises Action, guarded like every event.
-        QObject::connect(widget, &QPushButton::clicked, widget, [handle] {
-            WithLiveControl(handle, [](Object* b) { UserInput::ClickButton(b); });
+        QObject::connect(widget, &QPushButton::clicked, widget, [weak] {
+            WithLiveControl(weak, [](Object* b) { UserInput::ClickButton(b); });
         });
         RelayEnterAndLeave(widget, button);
     }

@@ -25,7 +25,7 @@ QtControlPane::~QtControlPane() {
 }
 
 Object* QtControlPane::control() const {
-    return static_cast<Object*>(control_.get());
+    return control_.get();
 }
 
 namespace {
@@ -148,7 +148,7 @@ class EnterLeaveRelay final : public QObject {
     }
 
   private:
-    WeakHandle control_;
+    WeakRef<Object> control_;
 };
 
 }  // namespace

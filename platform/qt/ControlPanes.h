@@ -39,7 +39,7 @@ class QtControlPane : public ControlPane {
 
   private:
     QPointer<QWidget> widget_;
-    WeakHandle control_;
+    WeakRef<Object> control_;
 };
 
 // The widget inside a window's pane that controls are placed on (below any menu bar).
@@ -49,13 +49,12 @@ QColor ColorFromRgb(uint32_t rgb);
 void RelayEnterAndLeave(QWidget* widget, Object* control);
 // Calls fn with the control if it still lives, through the framework's exception guard.
 template <class F>
-void WithLiveControl(const WeakHandle& handle, F&& fn);
+void WithLiveControl(const WeakRef<Object>& weak, F&& fn);
 
 template <class F>
-void WithLiveControl(const WeakHandle& handle, F&& fn) {
-    Counted* item = handle.get();
-    if (!item)
+void WithLiveControl(const WeakRef<Object>& weak, F&& fn) {
+    Ref<Object> control = weak.strong();
+    if (!control)
         return;
-    Ref<Object> control(static_cast<Object*>(item));
     CallGuarded([&] { fn(control.get()); });
 }

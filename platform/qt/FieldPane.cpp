@@ -19,11 +19,11 @@ QString QStringOf(Object* self, int32_t offset) {
 class FieldPane final : public QtControlPane {
   public:
     FieldPane(Object* field, QLineEdit* widget) : QtControlPane(field, widget), edit_(widget) {
-        WeakHandle handle(field);
+        WeakRef<Object> weak(field);
         // Only the user's edits come this way; code that sets the text raises TextChange itself.
-        QObject::connect(widget, &QLineEdit::textEdited, widget, [handle](const QString& text) {
+        QObject::connect(widget, &QLineEdit::textEdited, widget, [weak](const QString& text) {
             QByteArray utf8 = text.toUtf8();
-            WithLiveControl(handle, [&](Object* f) {
+            WithLiveControl(weak, [&](Object* f) {
                 UserInput::EditText(f, std::string_view(utf8.constData(), utf8.size()));
             });
         });

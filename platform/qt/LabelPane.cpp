@@ -73,7 +73,7 @@ class LabelWidget final : public QWidget {
     }
 
   private:
-    WeakHandle label_;
+    WeakRef<Object> label_;
     bool pressTaken_ = false;
 };
 

@@ -28,12 +28,12 @@ class WindowWidget final : public QWidget {
   protected:
     // The user's close goes through the window's close path, which may keep it open.
     void closeEvent(QCloseEvent* event) override {
-        Ref<Object> window(static_cast<Object*>(window_.get()));
+        Ref<Object> window = window_.strong();
         event->setAccepted(!window || UserInput::CloseWindow(window.get()));
     }
 
   private:
-    WeakHandle window_;
+    WeakRef<Object> window_;
 };
 
 class QtWindowPane final : public WindowPane {
@@ -159,7 +159,7 @@ class QtWindowPane final : public WindowPane {
     }
 
   private:
-    Object* window() const { return static_cast<Object*>(window_.get()); }
+    Object* window() const { return window_.get(); }
 
     int menuHeight() const {
         return widget_->menu && !widget_->menu->isHidden() ? widget_->menu->sizeHint().height() : 0;
@@ -216,7 +216,7 @@ class QtWindowPane final : public WindowPane {
         strip->setVisible(!titles.empty());
     }
 
-    WeakHandle window_;
+    WeakRef<Object> window_;
     QPointer<WindowWidget> widget_;
 };
 

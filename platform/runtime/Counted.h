@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cstdint>
 
+#include "platform/runtime/Ref.h"
+
 // The base of everything the runtime counts: Strings, Objects and Delegates.
 //
 // Every counted thing gets a 32-bit handle when it is made. Instance data stores references as
@@ -65,17 +67,22 @@ inline Counted* RuntimeResolveHandle(uint32_t handle) {
     return handle < table.count ? table.items[handle] : nullptr;
 }
 
-// A reference that does not keep its target alive; get() answers nil once the target is gone.
-class WeakHandle {
+// A reference that does not keep its target alive, typed by what it was made from. Its methods:
+// get() gives back the target, or nil once the target is gone, without adding a reference;
+// strong() gives a Ref<T> to the target (nil once it is gone) for a caller that keeps it while it
+// works; isNil() answers whether it was made from nil.
+template <class T>
+class WeakRef {
   public:
-    WeakHandle() = default;
-    explicit WeakHandle(const Counted* target)
+    WeakRef() = default;
+    explicit WeakRef(T* target)
         : handle_(target ? target->handle() : 0), serial_(target ? target->serial() : 0) {}
-    // The target if it still lives, without adding a reference.
-    Counted* get() const {
+    T* get() const {
         Counted* target = RuntimeResolveHandle(handle_);
-        return target && target->serial() == serial_ ? target : nullptr;
+        // A live thing with the same handle and serial is the very one this was made from.
+        return target && target->serial() == serial_ ? static_cast<T*>(target) : nullptr;
     }
+    Ref<T> strong() const { return Ref<T>(get()); }
     bool isNil() const { return handle_ == 0; }
 
   private:

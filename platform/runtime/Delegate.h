@@ -19,8 +19,7 @@ class Delegate final : public Counted {
     bool isMethod() const { return isMethod_; }
     String* signature() const { return signature_.get(); }
     // The target if it still lives, without adding a reference; nil for a plain function.
-    // A live thing with the target's handle and serial is the target itself, an Object.
-    Object* target() const { return static_cast<Object*>(target_.get()); }
+    Object* target() const { return target_.get(); }
 
   private:
     friend Ref<Delegate> RuntimeCreateDelegate(Function, Function, Object*, String*, int32_t);
@@ -28,7 +27,7 @@ class Delegate final : public Counted {
 
     Function invoker_;
     Function function_;
-    WeakHandle target_;
+    WeakRef<Object> target_;
     Ref<String> signature_;
     bool isMethod_;
 };

@@ -126,7 +126,7 @@ NativePart* RuntimeCheckedNativePart(Object* obj, const ClassTable* owner) {
     if (!obj)
         RaiseNilObjectException();
     RuntimeCheckCast(obj, owner);
-    NativePart* part = obj->native<NativePart*>();
+    NativePart* part = obj->native_.get();
     if (!part)
         RaiseRuntimeException("a " + std::string(obj->classTable()->nameView()) +
                               " has no native part of " + std::string(owner->nameView()));

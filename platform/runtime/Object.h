@@ -35,10 +35,7 @@ class Object final : public Counted {
     const uint8_t* data() const { return data_.get(); }
     int32_t size() const { return class_->instanceSize; }
 
-    template <class T>
-    T native() const {
-        return static_cast<T>(native_.get());
-    }
+    // Gives the object its native part; read it back through NativePartOf, which checks the class.
     void setNative(std::unique_ptr<NativePart> part) { native_ = std::move(part); }
 
     // Generic accessors of an object reference stored at a byte offset: Get returns a new
@@ -67,6 +64,8 @@ class Object final : public Counted {
 
   private:
     friend Ref<Object> RuntimeNewObject(ClassTable* cls);
+    // The one reader of native_: a part is reached only after its owner's class is checked.
+    friend NativePart* RuntimeCheckedNativePart(Object* obj, const ClassTable* owner);
     explicit Object(ClassTable* cls);
     ~Object() override;
     void destroy() override;
@@ -89,10 +88,12 @@ class Object final : public Counted {
 };
 
 // The native part that the class `owner` makes for its objects in its init routine, reached only
-// after a check: a nil object raises NilObjectException and an object whose class does not derive
-// from owner raises IllegalCastException, so one class's part is never read as another's.
+// after a check: a nil object raises NilObjectException, an object whose class does not derive
+// from owner raises IllegalCastException, so one class's part is never read as another's, and an
+// object without a part (its init routine did not finish) raises a RuntimeException.
 NativePart* RuntimeCheckedNativePart(Object* obj, const ClassTable* owner);
 
+// The one way to a native part: Part is the type that owner's init routine gives its objects.
 template <class Part>
 Part* NativePartOf(Object* obj, const ClassTable* owner) {
     return static_cast<Part*>(RuntimeCheckedNativePart(obj, owner));

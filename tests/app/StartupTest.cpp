@@ -256,14 +256,14 @@ TEST_F(StartupTest, AClosedWindowEndsTheRunAndEverythingIsGivenBack) {
 
     static std::vector<std::string> closed;
     closed.clear();
-    static WeakHandle timer;
+    static WeakRef<Object> timer;
     Patch<Function> afterOpen(
         MainWin::Lookup_()->events[Window::kOpenEvent.number].handler, Fn(+[](Object* w) {
             reinterpret_cast<void (*)(Object*)>(
                 MainWin::Lookup_()->vtable[MainWin::kEventOpenSlot.number])(w);
             Ref<Object> label = MainWin::Controls::StaticText1(w);
             label->ownEvents()[2].handler = Fn(+[](Object*) { closed.push_back("StaticText1"); });
-            timer = WeakHandle(MainWin::Controls::Timer1(w).get());
+            timer = WeakRef<Object>(MainWin::Controls::Timer1(w).get());
         }));
     // Main_ runs Startup_ and then the loop; a timer closes the window once it is up.
     QTimer::singleShot(300, [] {

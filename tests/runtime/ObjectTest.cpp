@@ -114,6 +114,24 @@ TEST_F(Objects, ObjectFieldKeepsItsTargetAliveUntilCleared) {
     EXPECT_EQ(Object::Get(holder.get(), TestBase::kLink).get(), nullptr);
 }
 
+// A weak reference lets its target go, and a thing made later under the same handle is not it.
+TEST_F(Objects, WeakRefForgetsItsTargetEvenWhenTheHandleIsReused) {
+    Ref<Object> target = RuntimeNewObject(TestBase::Lookup_());
+    WeakRef<Object> weak(target.get());
+    Ref<Object> kept = weak.strong();
+    target.reset();
+    ASSERT_EQ(weak.get(), kept.get()) << "strong() did not keep the target alive";
+    uint32_t handle = kept->handle();
+    kept.reset();
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_FALSE(weak.strong());
+    Ref<Object> successor = RuntimeNewObject(TestBase::Lookup_());
+    ASSERT_EQ(successor->handle(), handle) << "the registry hands out the freed handle first";
+    EXPECT_EQ(weak.get(), nullptr) << "the successor was taken for the old target";
+    EXPECT_FALSE(weak.isNil());
+    EXPECT_TRUE(WeakRef<Object>(nullptr).isNil());
+}
+
 // Each counted store of an object field, given the object that the field alone already holds.
 TEST_F(Objects, StoringTheHeldObjectAgainKeepsItAliveAndInTheField) {
     Ref<Object> holder = RuntimeNewObject(TestBase::Lookup_());
@@ -143,7 +161,7 @@ TEST_F(Objects, StoringTheHeldStringAgainKeepsItAliveAndInTheField) {
     String::Set(holder.get(), TestBase::kTitle, String::Make("only the field holds me").get());
     String* held = String::Get(holder.get(), TestBase::kTitle).get();
     ASSERT_EQ(held->refCount(), 1);
-    WeakHandle weak(held);
+    WeakRef<String> weak(held);
     String::Set(holder.get(), TestBase::kTitle, held);
     ASSERT_EQ(weak.get(), held);
     EXPECT_EQ(held->refCount(), 1);

@@ -19,7 +19,7 @@ inline void ExpectStoringTheHeldObjectAgainKeepsIt(Ref<Object> fresh,
     Object* held = load().get();
     ASSERT_NE(held, nullptr);
     ASSERT_EQ(held->refCount(), 1) << "the field should hold the only reference";
-    WeakHandle weak(held);
+    WeakRef<Object> weak(held);
     store(held);
     ASSERT_EQ(weak.get(), held) << "the store destroyed the object it was given";
     EXPECT_EQ(load().get(), held);

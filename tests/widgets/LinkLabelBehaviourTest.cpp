@@ -179,8 +179,32 @@ TEST_F(LinkLabelTest, AnEmptyURLStillGoesToShowURLWhichOpensNothing) {
 }
 
 TEST_F(LinkLabelTest, NilLabelRaisesNilObjectException) {
-    EXPECT_THROW(ShowURLText::Event_Open(nullptr), RaisedException);
-    EXPECT_THROW(ShowURLText::Event_MouseUp(nullptr, 1, 1), RaisedException);
+    // Every handler; those with a position at the corner (0, 0) too, where the inside test reads
+    // no size of the label.
+    struct Call {
+        const char* name;
+        void (*call)();
+    };
+    const Call calls[] = {
+        {"Open", [] { ShowURLText::Event_Open(nullptr); }},
+        {"MouseEnter", [] { ShowURLText::Event_MouseEnter(nullptr); }},
+        {"MouseExit", [] { ShowURLText::Event_MouseExit(nullptr); }},
+        {"MouseDown at the corner", [] { ShowURLText::Event_MouseDown(nullptr, 0, 0); }},
+        {"MouseDown inside", [] { ShowURLText::Event_MouseDown(nullptr, 1, 1); }},
+        {"MouseDrag at the corner", [] { ShowURLText::Event_MouseDrag(nullptr, 0, 0); }},
+        {"MouseDrag inside", [] { ShowURLText::Event_MouseDrag(nullptr, 1, 1); }},
+        {"MouseUp at the corner", [] { ShowURLText::Event_MouseUp(nullptr, 0, 0); }},
+        {"MouseUp inside", [] { ShowURLText::Event_MouseUp(nullptr, 1, 1); }},
+    };
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call();
+            ADD_FAILURE() << "nothing was raised";
+        } catch (const RaisedException& e) {
+            EXPECT_EQ(e.object()->classTable(), NilObjectException::Lookup_()) << e.what();
+        }
+    }
 }
 
 // "Action" handlers bound to the label with the framework's event binding.

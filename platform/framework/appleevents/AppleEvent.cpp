@@ -21,14 +21,15 @@ struct AppleEventNative : NativePart {
     appleevents::Record reply;
 };
 
+AppleEventNative* PartOf(Object* event) {
+    return NativePartOf<AppleEventNative>(event, AppleEvent::Lookup_());
+}
+
 // The native part of an AppleEvent object. Nil raises NilObjectException, an object of another
 // class IllegalCastException, and an event that NewAppleEvent did not make a RuntimeException.
 AppleEventNative& NativeEventOf(Object* event) {
-    if (!event)
-        RaiseNilObjectException();
-    RuntimeCheckCast(event, AppleEvent::Lookup_());
-    auto* native = event->native<AppleEventNative*>();
-    if (!native || !native->event) {
+    AppleEventNative* native = PartOf(event);
+    if (!native->event) {
         RaiseRuntimeException("this AppleEvent was not made by NewAppleEvent: it has no target");
     }
     return *native;
@@ -46,7 +47,7 @@ Ref<Object> NewAppleEvent(String* eventClass, String* eventID, String* signature
                              CodeArgument(signature, "NewAppleEvent: target signature"),
                              {}};
     Ref<Object> object = RuntimeNewObject(AppleEvent::Lookup_());
-    object->native<AppleEventNative*>()->event = std::move(event);
+    PartOf(object.get())->event = std::move(event);
     return object;
 }
 

@@ -13,6 +13,10 @@ struct SpecifierNative : NativePart {
     std::optional<appleevents::Descriptor> descriptor;
 };
 
+SpecifierNative* PartOf(Object* specifier) {
+    return NativePartOf<SpecifierNative>(specifier, AppleEventObjectSpecifier::Lookup_());
+}
+
 }  // namespace
 
 void AppleEventObjectSpecifier::Init_(Object* specifier) {
@@ -21,16 +25,13 @@ void AppleEventObjectSpecifier::Init_(Object* specifier) {
 
 Ref<Object> AppleEventObjectSpecifier::Make(const appleevents::Descriptor& descriptor) {
     Ref<Object> specifier = RuntimeNewObject(Lookup_());
-    specifier->native<SpecifierNative*>()->descriptor = descriptor;
+    PartOf(specifier.get())->descriptor = descriptor;
     return specifier;
 }
 
 const appleevents::Descriptor& AppleEventObjectSpecifier::DescriptorOf(Object* specifier) {
-    if (!specifier)
-        RaiseNilObjectException();
-    RuntimeCheckCast(specifier, Lookup_());
-    auto* native = specifier->native<SpecifierNative*>();
-    if (!native || !native->descriptor) {
+    SpecifierNative* native = PartOf(specifier);
+    if (!native->descriptor) {
         RaiseRuntimeException(
             "this AppleEventObjectSpecifier names nothing: it was not made by "
             "GetPropertyObjectDescriptor");

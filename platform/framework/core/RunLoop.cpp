@@ -150,9 +150,9 @@ void RuntimeRegisterAppObject_(Object* app) {
         RaiseOpen(app);
         return;
     }
-    WeakHandle weak(app);
+    WeakRef<Object> weak(app);
     QtBackend::PostToEventLoop([weak] {
-        if (auto* target = static_cast<Object*>(weak.get()))
+        if (Object* target = weak.get())
             RaiseOpen(target);
     });
 }

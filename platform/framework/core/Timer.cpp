@@ -16,7 +16,7 @@ namespace {
 // Receivers are held weakly: a receiver is usually the timer's own window, which holds the timer.
 struct TimerPart final : NativePart {
     std::unique_ptr<PlatformTimer> platformTimer;
-    std::vector<WeakHandle> receivers;
+    std::vector<WeakRef<Object>> receivers;
 };
 
 TimerPart* PartOf(Object* self) {
@@ -25,8 +25,8 @@ TimerPart* PartOf(Object* self) {
 
 // One expiry, on the event loop. A one-shot timer has gone back to mode 0 before its handler
 // runs, so the handler may arm it again.
-void Tick(const WeakHandle& weak) {
-    auto* self = static_cast<Object*>(weak.get());
+void Tick(const WeakRef<Object>& weak) {
+    Object* self = weak.get();
     if (!self)
         return;
     Ref<Object> protector(self);
@@ -53,7 +53,7 @@ namespace Timer {
 
 void Init_(Object* self) {
     auto part = std::make_unique<TimerPart>();
-    WeakHandle weak(self);
+    WeakRef<Object> weak(self);
     part->platformTimer = NewPlatformTimer([weak] { Tick(weak); });
     self->setNative(std::move(part));
     self->setField<int32_t>(kModeOffset, kModeOff);
@@ -62,8 +62,7 @@ void Init_(Object* self) {
 }
 
 void Exit_(Object* self) {
-    if (auto* part = self->native<TimerPart*>())
-        part->platformTimer->stop();
+    PartOf(self)->platformTimer->stop();
 }
 
 void Reset(Object* self) {
@@ -79,18 +78,19 @@ void addActionNotificationReceiver(Object* self, Object* receiver) {
 
 void removeActionNotificationReceiver(Object* self, Object* receiver) {
     auto& receivers = PartOf(self)->receivers;
-    std::erase_if(receivers, [receiver](const WeakHandle& held) {
+    std::erase_if(receivers, [receiver](const WeakRef<Object>& held) {
         return held.isNil() || held.get() == receiver;
     });
 }
 
 void CallAction_(Object* self) {
-    std::vector<WeakHandle> receivers = PartOf(self)->receivers;  // handlers may change the list
+    // A copy: the handlers may change the list.
+    std::vector<WeakRef<Object>> receivers = PartOf(self)->receivers;
     Ref<Object> protector(self);
     RaiseEvent(self, kActionEvent);
     ClassTable* receiverClass = actionNotificationReceiver::Lookup_();
-    for (const WeakHandle& weak : receivers) {
-        Ref<Object> receiver(static_cast<Object*>(weak.get()));
+    for (const WeakRef<Object>& weak : receivers) {
+        Ref<Object> receiver = weak.strong();
         if (!receiver)
             continue;
         const InterfaceRecord* record = RuntimeFindInterface(receiver->classTable(), receiverClass);

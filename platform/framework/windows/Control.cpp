@@ -39,7 +39,7 @@ void Close(Object* self) {
 void SetWindow_(Object* self, Object* window) {
     Ref<Object> protector(self);
     ControlNative* native = ControlNativeOf(self);
-    native->window = WeakHandle(window);
+    native->window = WeakRef<Object>(window);
     if (window && !native->pane)
         RaiseEvent(self, kCreatePaneEvent);
 }
@@ -50,8 +50,7 @@ void CallOpenEvent_(Object* self) {
 }
 
 Ref<Object> Window(Object* self) {
-    Counted* window = ControlNativeOf(self)->window.get();
-    return Ref<Object>(static_cast<Object*>(window));
+    return ControlNativeOf(self)->window.strong();
 }
 
 void MakePane(Object* self, std::unique_ptr<ControlPane> (*make)(Object* control, Object* window)) {

@@ -14,7 +14,7 @@ class ControlNative final : public NativePart {
   public:
     std::unique_ptr<ControlPane> pane;
     // The owning window, not counted: the window holds its controls, never the other way round.
-    WeakHandle window;
+    WeakRef<Object> window;
     // The control's pane answered True to a press: the release goes to it wherever it happens.
     bool pressTaken = false;
     // A push button's action receivers (counted), told after each Action.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/framework/PaneLayout.h"
+#include "platform/framework/windows/Control.h"
 #include "platform/framework/windows/NativeParts.h"
 #include "platform/framework/windows/Window.h"
 #include "platform/runtime/Exceptions.h"
@@ -13,19 +14,15 @@
 namespace ShownProperty {
 
 void Changed(Object* self, int32_t offset) {
-    auto* native = self->native<NativePart*>();
-    if (auto* control = dynamic_cast<ControlNative*>(native)) {
-        if (control->pane)
-            control->pane->apply(offset);
+    if (ControlPane* pane = ControlPaneOf(self)) {
+        pane->apply(offset);
         // Keyboard focus follows TabIndex: a new index reorders the window's focus chain.
-        if (offset == ControlLayout::kTabIndex && control->pane) {
-            if (auto* window = static_cast<Object*>(control->window.get())) {
-                Window::UpdateTabOrder_(window);
-            }
+        if (offset == ControlLayout::kTabIndex) {
+            if (Ref<Object> window = Control::Window(self))
+                Window::UpdateTabOrder_(window.get());
         }
-    } else if (auto* window = dynamic_cast<WindowNative*>(native)) {
-        if (window->pane)
-            window->pane->apply(offset);
+    } else if (WindowPane* pane = WindowPaneOf(self)) {
+        pane->apply(offset);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/framework/appleevents/AppleEvent.h"
+#include "platform/framework/appleevents/AppleEventObjectSpecifier.h"
 #include "platform/framework/core/Application.h"
 #include "platform/framework/core/Collections.h"
 #include "platform/framework/core/MenuItem.h"
@@ -17,6 +19,8 @@ namespace {
 struct Case {
     const char* owner;
     std::function<void(Object*)> reach;
+    // Nil is refused too, except as a specifier's container, where it names the application.
+    bool nilRaises = true;
 };
 
 TEST(NativeParts, RefuseAnObjectOfAnotherClass) {
@@ -26,6 +30,9 @@ TEST(NativeParts, RefuseAnObjectOfAnotherClass) {
         {"MenuItem", [](Object* o) { MenuItem::Count(o); }},
         {"Window", [](Object* o) { Window::Refresh(o); }},
         {"Control", [](Object* o) { Control::Window(o); }},
+        {"AppleEvent", [](Object* o) { AppleEvent::EventClass::Get(o, 0); }},
+        {"AppleEventObjectSpecifier",
+         [](Object* o) { GetPropertyObjectDescriptor(o, String::Make("ASyO").get()); }, false},
     };
     Ref<Object> array = ObjectArray::New();
     for (const Case& c : cases) {
@@ -37,7 +44,9 @@ TEST(NativeParts, RefuseAnObjectOfAnotherClass) {
             EXPECT_TRUE(RuntimeObjectIsa(e.object(), IllegalCastException::Lookup_()))
                 << RuntimeDescribeException(e.object());
         }
-        EXPECT_THROW(c.reach(nullptr), RaisedException);
+        if (c.nilRaises) {
+            EXPECT_THROW(c.reach(nullptr), RaisedException);
+        }
     }
 }
 

@@ -65,7 +65,7 @@ TEST_F(RunLoopTest, FrameworkInitializationCallsTheStartupRoutineOnce) {
 TEST_F(RunLoopTest, RegisteredApplicationIsKeptAndOpenedOnceFromTheLoop) {
     Ref<Object> app = registerApp();
     RuntimeRegisterAppObject_(app.get());  // the same object again changes nothing
-    WeakHandle weak(app.get());
+    WeakRef<Object> weak(app.get());
     app.reset();
     EXPECT_NE(weak.get(), nullptr) << "the registration keeps the application alive";
     EXPECT_EQ(AppState().opens, 0) << "Open waits for the event loop";
