@@ -65,18 +65,13 @@ SendOutcome ErrorOutcome(const QDBusError& error) {
 SendOutcome ReadReply(const QDBusMessage& answer, Record* reply, Clock::time_point deadline) {
     if (answer.signature() != QLatin1String(kRecordSignature))
         return SendOutcome::kFailed;
-    Record record;
-    try {
-        record = DecodeRecord(answer.arguments().at(0).value<QDBusArgument>(),
-                              DecodeLimits{deadline, EventSender::kMaxReplyDescriptors});
-    } catch (const DecodeLimitExceeded&) {
-        return SendOutcome::kReplyTooLarge;
-    } catch (const AppleEventError&) {
+    Result<Record> record = DecodeRecord(answer.arguments().at(0).value<QDBusArgument>(),
+                                         DecodeLimits{deadline, EventSender::kMaxReplyDescriptors});
+    if (!record)
         return SendOutcome::kFailed;
-    }
-    bool failed = ReplyErrorNumber(record) != 0;
+    bool failed = ReplyErrorNumber(record.value()) != 0;
     if (reply)
-        *reply = std::move(record);
+        *reply = std::move(record.value());
     return failed ? SendOutcome::kErrorReply : SendOutcome::kAnswered;
 }
 

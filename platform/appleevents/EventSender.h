@@ -11,14 +11,14 @@ namespace appleevents {
 
 // What one send came to. Only kAnswered is a success.
 enum class SendOutcome {
-    kAnswered,       // a reply came and holds no non-zero "errn"
-    kErrorReply,     // a reply came with a non-zero "errn"
-    kNoReceiver,     // nobody owns the target's name: refused by the bus at once
-    kTimedOut,       // the receiver did not answer in time
-    kReplyTooLarge,  // a reply came, but larger than kMaxReplyDescriptors or not read in time
-    kNoBus,          // there is no bus to send on, or it did not answer in time
-    kRefused,        // the event nests records deeper than kMaxNesting: it was not sent
-    kFailed,         // any other bus error, or a reply that is not a{s(sv)}
+    kAnswered,    // a reply came and holds no non-zero "errn"
+    kErrorReply,  // a reply came with a non-zero "errn"
+    kNoReceiver,  // nobody owns the target's name: refused by the bus at once
+    kTimedOut,    // the receiver did not answer in time
+    kNoBus,       // there is no bus to send on, or it did not answer in time
+    kRefused,     // the event nests records deeper than kMaxNesting: it was not sent
+    kFailed,      // any other bus error, or a reply that is not an a{s(sv)} that decodes,
+                  // larger than kMaxReplyDescriptors, or not read in time
 };
 
 // Sends Apple events as method calls on a D-Bus connection, one at a time, from the thread that

@@ -66,21 +66,33 @@ TEST_F(AeReceiverTest, MalformedCallsGetADBusErrorAndTheReceiverStaysUp) {
     struct Case {
         const char* name;
         QList<QVariant> arguments;
+        const char* says;  // the start of the error's message, where the receiver words it
     } cases[] = {
-        {"WrongSignature", {core, setd}},
-        {"ParametersAsText", {core, setd, QStringLiteral("x")}},
-        {"ShortEventClass", {QStringLiteral("cor"), setd, Params({})}},
-        {"ShortKeyword", {core, setd, Params(One("dat", "doub", 0.1))}},
-        {"UnknownType", {core, setd, Params(One("data", "xxxx", 0.1))}},
-        {"WrongKind", {core, setd, Params(One("data", "doub", QStringLiteral("0.1")))}},
-        {"TooDeep", {core, setd, Params(Deep(kMaxNesting + 1))}},
+        {"WrongSignature", {core, setd}, nullptr},
+        {"ParametersAsText", {core, setd, QStringLiteral("x")}, nullptr},
+        {"ShortEventClass",
+         {QStringLiteral("cor"), setd, Params({})},
+         "event class \"cor\" is 3 bytes long"},
+        {"ShortKeyword",
+         {core, setd, Params(One("dat", "doub", 0.1))},
+         "parameters: keyword \"dat\" is 3 bytes long"},
+        {"UnknownType",
+         {core, setd, Params(One("data", "xxxx", 0.1))},
+         "parameters/data: unknown descriptor type 'xxxx'"},
+        {"WrongKind",
+         {core, setd, Params(One("data", "doub", QStringLiteral("0.1")))},
+         "parameters/data: a \"doub\" descriptor needs a double value"},
+        {"TooDeep",
+         {core, setd, Params(Deep(kMaxNesting + 1))},
+         "parameters/next/next/next/next/next/next/next/next/next: records nest deeper"},
     };
     QDBusConnection bus = QDBusConnection::sessionBus();
     for (const Case& c : cases) {
         QDBusMessage answer = bus.call(Call(c.arguments), QDBus::Block, 5000);
         EXPECT_EQ(answer.type(), QDBusMessage::ErrorMessage) << c.name;
-        if (std::string(c.name) != "WrongSignature" && std::string(c.name) != "ParametersAsText") {
+        if (c.says) {
             EXPECT_EQ(answer.errorName(), QLatin1String(kMalformedError)) << c.name;
+            EXPECT_PRED2(StartsWith, answer.errorMessage().toStdString(), c.says) << c.name;
         }
         EXPECT_TRUE(receiver_.running()) << c.name;
     }

@@ -155,3 +155,7 @@ Child::~Child() {
     process_->kill();
     process_->waitForFinished(2000);
 }
+
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.starts_with(start);
+}

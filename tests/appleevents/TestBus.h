@@ -69,6 +69,9 @@ class Child {
     QString busAddress_;
 };
 
+// For EXPECT_PRED2(StartsWith, text, "start"), which prints both on a failure.
+bool StartsWith(const std::string& text, const std::string& start);
+
 // The path of a program beside the test executable.
 QString ProgramPath(const char* name);
 // How long the function took.
