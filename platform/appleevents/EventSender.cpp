@@ -114,10 +114,10 @@ SendOutcome EventSender::send(const Event& event, Record* reply) {
     // hand it over: it is not sent.
     if (NestingDepth(event.parameters) > kMaxNesting)
         return SendOutcome::kRefused;
-    QDBusConnection* bus = connection_->get(deadline);
+    Result<QDBusConnection*> bus = connection_->get(deadline);
     if (!bus)
         return SendOutcome::kNoBus;
-    std::optional<QDBusMessage> answered = CallUntil(bus, MakeCall(event), deadline);
+    std::optional<QDBusMessage> answered = CallUntil(bus.value(), MakeCall(event), deadline);
     if (!answered)
         return SendOutcome::kTimedOut;
     const QDBusMessage& answer = *answered;
