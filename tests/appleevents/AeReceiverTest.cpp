@@ -100,7 +100,7 @@ TEST_F(AeReceiverTest, MalformedCallsGetADBusErrorAndTheReceiverStaysUp) {
     // Still serving, and nothing above counted as an event.
     Event set = event("setd");
     set.parameters.set(Code("data"), Descriptor::Double(0.5));
-    EXPECT_EQ(EventSender::Session().send(set), SendOutcome::kAnswered);
+    EXPECT_EQ(Outcome(EventSender::Session().send(set)), "answered");
     EXPECT_EQ(receiver_.readLine(), "core/setd ASyO = 0.5");
 }
 
@@ -115,9 +115,7 @@ TEST_F(AeReceiverTest, OtherEventsAreAnsweredWithEventNotHandled) {
         {event("setd"), -1715, "core/setd ASyO (no \"data\")"},
     };
     for (const Case& c : cases) {
-        Record reply;
-        EXPECT_EQ(EventSender::Session().send(c.event, &reply), SendOutcome::kErrorReply);
-        EXPECT_EQ(ReplyErrorNumber(reply), c.errn);
+        EXPECT_EQ(Outcome(EventSender::Session().send(c.event)), "errn " + std::to_string(c.errn));
         EXPECT_EQ(receiver_.readLine(), c.line);
     }
 }
@@ -174,7 +172,7 @@ TEST_F(AeReceiverTest, TextsAndCodesAreEscapedSoThatEachEventIsOneLine) {
         Event set = event("setd");
         set.eventClass = Code(c.eventClass);
         set.parameters.set(Code("data"), Descriptor::Utf8(c.text));
-        EventSender::Session().send(set);
+        (void)EventSender::Session().send(set);
         EXPECT_EQ(receiver_.readLine(), c.line);
     }
 }
