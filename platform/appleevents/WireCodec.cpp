@@ -108,9 +108,9 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
-// What the decoder throws at a fault, however deep in the record it is, to unwind to its entry:
-// DecodeRecord catches it there and gives back its reason as the Failure. It never leaves this
-// file; everything outside sees the Result.
+// What the decoder throws at a fault, however deep in the record it is, to unwind to its one
+// entry, DecodeParameters, which gives back its reason as the Failure. It never leaves this file:
+// every caller outside sees the Result.
 struct Refused {
     std::string why;
 };
@@ -273,20 +273,6 @@ class Decoder {
     size_t descriptors_ = 0;
 };
 
-}  // namespace
-
-WireRecord EncodeRecord(const Record& record) {
-    RegisterWireTypes();
-    WireRecord wire;
-    wire.entries.reserve(static_cast<qsizetype>(record.entries().size()));
-    for (const auto& [key, descriptor] : record.entries()) {
-        wire.entries.append({QString::fromStdString(key.str()), EncodeDescriptor(descriptor)});
-    }
-    return wire;
-}
-
-namespace {
-
 // The one entry of every decode, where a refusal thrown anywhere below ends up. The parameters
 // are level 0, in either form of the wire.
 Result<Record> DecodeParameters(const QVariant& parameters, const DecodeLimits& limits) {
@@ -299,6 +285,16 @@ Result<Record> DecodeParameters(const QVariant& parameters, const DecodeLimits& 
 }
 
 }  // namespace
+
+WireRecord EncodeRecord(const Record& record) {
+    RegisterWireTypes();
+    WireRecord wire;
+    wire.entries.reserve(static_cast<qsizetype>(record.entries().size()));
+    for (const auto& [key, descriptor] : record.entries()) {
+        wire.entries.append({QString::fromStdString(key.str()), EncodeDescriptor(descriptor)});
+    }
+    return wire;
+}
 
 Result<Record> DecodeRecord(const WireRecord& wire, const DecodeLimits& limits) {
     return DecodeParameters(QVariant::fromValue(wire), limits);
