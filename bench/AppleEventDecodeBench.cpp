@@ -43,9 +43,9 @@ double MicrosecondsPerEntry(int size) {
     double best = 1e300;
     for (int run = 0; run < 5; ++run) {
         auto start = Clock::now();
-        Record record = DecodeRecord(wire);
+        Result<Record> record = DecodeRecord(wire);
         best = std::min(best, MillisecondsSince(start));
-        if (record.entries().size() != static_cast<size_t>(size))
+        if (!record || record.value().entries().size() != static_cast<size_t>(size))
             std::abort();
     }
     return best * 1000 / size;

@@ -92,18 +92,22 @@ WireRecord BuildRecord(Input& in, int depth) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in(data, size);
     WireRecord wire = BuildRecord(in, 0);
-    try {
-        Record record = DecodeRecord(wire);
-        if (NestingDepth(record) > kMaxNesting)
+    Result<Record> decoded = DecodeRecord(wire);
+    // Refused input is the expected outcome for most trees, and a refusal always says why.
+    if (!decoded) {
+        if (decoded.error().empty())
             std::abort();
-        if (!(DecodeRecord(EncodeRecord(record)) == record))
-            std::abort();
-        for (const auto& entry : record.entries()) {
-            (void)Describe(entry.second);
-            (void)ApplicationPropertyOf(entry.second);
-        }
-    } catch (const AppleEventError&) {
-        // Refused input is the expected outcome for most trees.
+        return 0;
+    }
+    const Record& record = decoded.value();
+    if (NestingDepth(record) > kMaxNesting)
+        std::abort();
+    Result<Record> again = DecodeRecord(EncodeRecord(record));
+    if (!again || !(again.value() == record))
+        std::abort();
+    for (const auto& entry : record.entries()) {
+        (void)Describe(entry.second);
+        (void)ApplicationPropertyOf(entry.second);
     }
     return 0;
 }

@@ -51,19 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         wire.entries.append(
             {key, WireDescriptor{QStringLiteral("long"), QDBusVariant(static_cast<int>(i))}});
     }
-    try {
-        Record record = DecodeRecord(wire, DecodeLimits{.maxDescriptors = limit});
-        if (expected != Expected::kWhole || record.entries().size() != count)
+    Result<Record> decoded = DecodeRecord(wire, DecodeLimits{.maxDescriptors = limit});
+    if (!decoded) {
+        const std::string& why = decoded.error();
+        bool tooMany = why.ends_with(": more than " + std::to_string(limit) +
+                                     " descriptors, the most that is read");
+        bool repeat = why.ends_with(": keyword appears twice");
+        if (!(expected == Expected::kTooMany ? tooMany : expected == Expected::kRepeat && repeat))
             std::abort();
-        for (size_t i = 0; i < count; i += 97) {
-            if (QString::fromStdString(record.entries()[i].first.str()) != wire.entries[i].first)
-                std::abort();
-        }
-    } catch (const DecodeLimitExceeded&) {
-        if (expected != Expected::kTooMany)
-            std::abort();
-    } catch (const AppleEventError& error) {
-        if (expected != Expected::kRepeat || !std::string(error.what()).ends_with("appears twice"))
+        return 0;
+    }
+    const Record& record = decoded.value();
+    if (expected != Expected::kWhole || record.entries().size() != count)
+        std::abort();
+    for (size_t i = 0; i < count; i += 97) {
+        if (QString::fromStdString(record.entries()[i].first.str()) != wire.entries[i].first)
             std::abort();
     }
     return 0;

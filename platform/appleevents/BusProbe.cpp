@@ -90,6 +90,8 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
 Result<void> Connect(const Socket& socket, const std::string& path, Clock::time_point deadline) {
     sockaddr_un where{};
     where.sun_family = AF_UNIX;
+    if (path.empty())
+        return Failure{"the socket path is empty"};
     if (path.size() >= sizeof where.sun_path)
         return Failure{"the socket path is too long"};
     std::memcpy(where.sun_path, path.data(), path.size());
@@ -217,19 +219,14 @@ Result<std::string> UnixSocketOf(const std::string& address) {
     return Failure{"no unix socket in the address \"" + address + "\""};
 }
 
-ProbeResult ProbeBus(const std::string& address, Clock::time_point deadline) {
-    Result<std::string> path = UnixSocketOf(address);
-    if (!path)
-        return {ProbeResult::kUnsupported, path.error()};
+Result<void> ProbeBus(const std::string& socketPath, Clock::time_point deadline) {
     Socket socket;
     if (socket.fd() < 0)
-        return {ProbeResult::kNoAnswer, std::string("no socket: ") + std::strerror(errno)};
-    Result<void> answered = Connect(socket, path.value(), deadline);
-    if (answered)
-        answered = Converse(socket, deadline);
-    if (!answered)
-        return {ProbeResult::kNoAnswer, answered.error()};
-    return {ProbeResult::kAnswered, {}};
+        return Failure{std::string("no socket: ") + std::strerror(errno)};
+    Result<void> connected = Connect(socket, socketPath, deadline);
+    if (!connected)
+        return connected;
+    return Converse(socket, deadline);
 }
 
 }  // namespace appleevents

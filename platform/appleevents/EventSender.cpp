@@ -42,42 +42,42 @@ QDBusMessage MakeCall(const Event& event) {
     return call;
 }
 
-SendOutcome ErrorOutcome(const QDBusError& error) {
+std::string NoReplyFrom(const Event& event) {
+    return "no reply from " + BusNameFor(event.target) + " within " +
+           std::to_string(EventSender::kReplyBound.count()) + " ms";
+}
+
+// Why the bus answered the call with an error.
+Failure ErrorFailure(const Event& event, const QDBusError& error) {
     // The bus names a missing receiver in one of two ways, and QtDBus knows only the first.
-    if (error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
-        return SendOutcome::kNoReceiver;
+    if (error.type() == QDBusError::ServiceUnknown ||
+        error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+        return Failure{"nobody owns " + BusNameFor(event.target)};
     }
+    const std::string message = error.message().toStdString();
     switch (error.type()) {
-        case QDBusError::ServiceUnknown:
-            return SendOutcome::kNoReceiver;
         case QDBusError::NoReply:
         case QDBusError::Timeout:
         case QDBusError::TimedOut:
-            return SendOutcome::kTimedOut;
+            return Failure{NoReplyFrom(event) + ": " + message};
         case QDBusError::Disconnected:
         case QDBusError::NoServer:
-            return SendOutcome::kNoBus;
+            return Failure{"no bus: " + message};
         default:
-            return SendOutcome::kFailed;
+            return Failure{"the call failed: " + error.name().toStdString() + ": " + message};
     }
 }
 
-SendOutcome ReadReply(const QDBusMessage& answer, Record* reply, Clock::time_point deadline) {
-    if (answer.signature() != QLatin1String(kRecordSignature))
-        return SendOutcome::kFailed;
-    Record record;
-    try {
-        record = DecodeRecord(answer.arguments().at(0).value<QDBusArgument>(),
-                              DecodeLimits{deadline, EventSender::kMaxReplyDescriptors});
-    } catch (const DecodeLimitExceeded&) {
-        return SendOutcome::kReplyTooLarge;
-    } catch (const AppleEventError&) {
-        return SendOutcome::kFailed;
+Result<Record> ReadReply(const QDBusMessage& answer, Clock::time_point deadline) {
+    if (answer.signature() != QLatin1String(kRecordSignature)) {
+        return Failure{"a bad reply: (" + answer.signature().toStdString() + "), not (" +
+                       kRecordSignature + ")"};
     }
-    bool failed = ReplyErrorNumber(record) != 0;
-    if (reply)
-        *reply = std::move(record);
-    return failed ? SendOutcome::kErrorReply : SendOutcome::kAnswered;
+    Result<Record> record = DecodeRecord(answer.arguments().at(0).value<QDBusArgument>(),
+                                         DecodeLimits{deadline, EventSender::kMaxReplyDescriptors});
+    if (!record)
+        return Failure{"a bad reply: " + record.error()};
+    return record;
 }
 
 int MillisecondsLeft(Clock::time_point deadline) {
@@ -111,26 +111,26 @@ std::optional<QDBusMessage> CallUntil(QDBusConnection* bus, const QDBusMessage& 
 
 }  // namespace
 
-SendOutcome EventSender::send(const Event& event, Record* reply) {
+Result<Record> EventSender::send(const Event& event) {
     const Clock::time_point deadline = Clock::now() + kReplyBound;
-    if (reply)
-        *reply = Record();
     // The bus would drop the connection that sends such a message, or QtDBus would never
     // hand it over: it is not sent.
-    if (NestingDepth(event.parameters) > kMaxNesting)
-        return SendOutcome::kRefused;
-    QDBusConnection* bus = connection_->get(deadline);
+    if (int depth = NestingDepth(event.parameters); depth > kMaxNesting) {
+        return Failure{"not sent: records nest " + std::to_string(depth) +
+                       " levels deep, deeper than " + std::to_string(kMaxNesting)};
+    }
+    Result<QDBusConnection*> bus = connection_->get(deadline);
     if (!bus)
-        return SendOutcome::kNoBus;
-    std::optional<QDBusMessage> answered = CallUntil(bus, MakeCall(event), deadline);
+        return Failure{"no bus: " + bus.error()};
+    std::optional<QDBusMessage> answered = CallUntil(bus.value(), MakeCall(event), deadline);
     if (!answered)
-        return SendOutcome::kTimedOut;
+        return Failure{NoReplyFrom(event)};
     const QDBusMessage& answer = *answered;
     if (answer.type() == QDBusMessage::ErrorMessage)
-        return ErrorOutcome(QDBusError(answer));
+        return ErrorFailure(event, QDBusError(answer));
     if (answer.type() != QDBusMessage::ReplyMessage)
-        return SendOutcome::kFailed;
-    return ReadReply(answer, reply, deadline);
+        return Failure{"the call failed: the bus answered with neither a reply nor an error"};
+    return ReadReply(answer, deadline);
 }
 
 }  // namespace appleevents

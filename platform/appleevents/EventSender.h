@@ -6,20 +6,9 @@
 #include <string>
 
 #include "platform/appleevents/Event.h"
+#include "platform/appleevents/Result.h"
 
 namespace appleevents {
-
-// What one send came to. Only kAnswered is a success.
-enum class SendOutcome {
-    kAnswered,       // a reply came and holds no non-zero "errn"
-    kErrorReply,     // a reply came with a non-zero "errn"
-    kNoReceiver,     // nobody owns the target's name: refused by the bus at once
-    kTimedOut,       // the receiver did not answer in time
-    kReplyTooLarge,  // a reply came, but larger than kMaxReplyDescriptors or not read in time
-    kNoBus,          // there is no bus to send on, or it did not answer in time
-    kRefused,        // the event nests records deeper than kMaxNesting: it was not sent
-    kFailed,         // any other bus error, or a reply that is not a{s(sv)}
-};
 
 // Sends Apple events as method calls on a D-Bus connection, one at a time, from the thread that
 // owns the sender. A send blocks for at most the reply bound, whatever the bus or the receiver
@@ -42,18 +31,25 @@ class EventSender {
     EventSender(const EventSender&) = delete;
     EventSender& operator=(const EventSender&) = delete;
 
-    // Sends the event. `reply`, when given, receives the reply's record when a reply came (with
-    // or without an error number) and is left empty otherwise.
-    SendOutcome send(const Event& event, Record* reply = nullptr);
+    // Sends the event and gives back the reply's record when a reply came in time, an error
+    // number in it or not. Else fails, saying why no reply came:
+    //   "nobody owns NAME"          no receiver: the bus refused the call at once
+    //   "no reply from NAME ..."    the receiver did not answer in time
+    //   "no bus: ..."               no bus to send on, or it did not answer in time
+    //   "not sent: ..."             the event nests records deeper than kMaxNesting
+    //   "a bad reply: ..."          a reply that is not an a{s(sv)} the decoder takes, or one
+    //                               larger than kMaxReplyDescriptors or not read in time
+    //   "the call failed: ..."      any other error of the bus
+    Result<Record> send(const Event& event);
 
   private:
     struct Connection;
     std::unique_ptr<Connection> connection_;
 };
 
-// True only for an answered send: what AppleEvent.Send reports.
-inline bool Succeeded(SendOutcome outcome) {
-    return outcome == SendOutcome::kAnswered;
+// True only when a reply came and holds no non-zero "errn": what AppleEvent.Send reports.
+inline bool Succeeded(const Result<Record>& reply) {
+    return reply && ReplyErrorNumber(reply.value()) == 0;
 }
 
 }  // namespace appleevents

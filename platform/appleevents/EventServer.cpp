@@ -4,7 +4,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <optional>
 
 #include "platform/appleevents/BusNames.h"
 #include "platform/appleevents/WireCodec.h"
@@ -55,21 +54,29 @@ class EventServer::BusObject : public QDBusVirtualObject {
             return refuse(message, "Handle takes (" + std::string(kCallSignature) + "), not (" +
                                        message.signature().toStdString() + ")");
         }
-        std::optional<Event> event;
-        try {
-            event.emplace(decode(message));
-        } catch (const AppleEventError& error) {
-            return refuse(message, error.what());
-        }
-        Record reply = handler_(*event);
+        Result<Event> event = decode(message);
+        if (!event)
+            return refuse(message, event.error());
+        Record reply = handler_(event.value());
         return message.createReply(QVariant::fromValue(EncodeRecord(reply)));
     }
 
-    Event decode(const QDBusMessage& message) const {
+    // The event of a call of the right signature, checked in the order of its arguments.
+    Result<Event> decode(const QDBusMessage& message) const {
         const QList<QVariant> arguments = message.arguments();
-        return Event{FourCharCode::Parse(arguments.at(0).toString().toStdString(), "event class"),
-                     FourCharCode::Parse(arguments.at(1).toString().toStdString(), "event ID"),
-                     signature_, DecodeRecord(arguments.at(2).value<QDBusArgument>())};
+        Result<FourCharCode> eventClass =
+            FourCharCode::Parse(arguments.at(0).toString().toStdString(), "event class");
+        if (!eventClass)
+            return Failure{eventClass.error()};
+        Result<FourCharCode> eventID =
+            FourCharCode::Parse(arguments.at(1).toString().toStdString(), "event ID");
+        if (!eventID)
+            return Failure{eventID.error()};
+        Result<Record> parameters = DecodeRecord(arguments.at(2).value<QDBusArgument>());
+        if (!parameters)
+            return Failure{parameters.error()};
+        return Event{eventClass.value(), eventID.value(), signature_,
+                     std::move(parameters.value())};
     }
 
     QDBusMessage refuse(const QDBusMessage& message, const std::string& reason) {

@@ -69,16 +69,15 @@ Result<FourCharCode> FourCharCode::From(std::string_view bytes) {
     return FourCharCode(bytes);
 }
 
-FourCharCode FourCharCode::Parse(std::string_view bytes, std::string_view what) {
+Result<FourCharCode> FourCharCode::Parse(std::string_view bytes, std::string_view what) {
     Result<FourCharCode> code = From(bytes);
-    if (!code) {
-        std::string shown;
-        for (char c : bytes.substr(0, 16))
-            shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-        throw AppleEventError(std::string(what) + " \"" + shown + "\" " + code.error() +
-                              ": a four-character code is exactly four bytes");
-    }
-    return code.value();
+    if (code)
+        return code;
+    std::string shown;
+    for (char c : bytes.substr(0, 16))
+        shown += (c >= 0x20 && c < 0x7F) ? c : '?';
+    return Failure{std::string(what) + " \"" + shown + "\" " + code.error() +
+                   ": a four-character code is exactly four bytes"};
 }
 
 FourCharCode::FourCharCode(std::string_view bytes) {

@@ -11,22 +11,16 @@
 
 namespace appleevents {
 
-// What the Apple event layer throws for input that it refuses: a code of the wrong length, a
-// descriptor whose value does not fit its type, a nesting too deep. The message says which.
-class AppleEventError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
 // A four-character code: exactly four bytes of UTF-8, with no NUL byte. Anything else is refused,
 // never truncated or padded, so that a typo in a code cannot turn silently into another code.
 class FourCharCode {
   public:
-    // Throws AppleEventError naming `what` ("event class", "keyword", ...) for a bad code.
-    static FourCharCode Parse(std::string_view bytes, std::string_view what = "code");
     // The code that the bytes are, or a Failure that says why they are none ("is 3 bytes long,
     // not 4"), for a caller that words its own message around the reason.
     static Result<FourCharCode> From(std::string_view bytes);
+    // The same, with a Failure that is a whole sentence naming `what` ("event class", "keyword",
+    // ...) and the bytes: keyword "dat" is 3 bytes long, not 4: a four-character code is ...
+    static Result<FourCharCode> Parse(std::string_view bytes, std::string_view what = "code");
 
     std::string_view view() const { return {bytes_.data(), bytes_.size()}; }
     std::string str() const { return std::string(view()); }
@@ -48,9 +42,13 @@ class FourCharCode {
     std::array<char, 4> bytes_{};
 };
 
-// Shorthand for codes written in the source, which are known to be good.
+// A code written in the program's own source, which is known to be good. A bad one is a mistake
+// in the program, not in its input, and throws std::logic_error.
 inline FourCharCode Code(std::string_view bytes) {
-    return FourCharCode::Parse(bytes);
+    Result<FourCharCode> code = FourCharCode::Parse(bytes);
+    if (!code)
+        throw std::logic_error(code.error());
+    return code.value();
 }
 
 }  // namespace appleevents

@@ -12,8 +12,11 @@ struct Failure {
 };
 
 // What an operation that can fail gives back: its value, or the Failure that says why there is
-// none. A caller tests it (`if (!result)`) before it reads `value()` or `error()`; reading the one
-// that is not there throws std::bad_variant_access rather than making something up.
+// none. Every failure that a caller of the Apple event layer expects (a code that is not four
+// bytes, no bus, no reply, a record that does not decode) comes back so; nothing in the layer
+// throws at its callers but Code(), for a code misspelt in the program's own source. A caller tests
+// it (`if (!result)`) before it reads `value()` or `error()`; reading the one that is not there
+// throws std::bad_variant_access rather than making something up.
 //
 //   Result<FourCharCode> code = FourCharCode::From(bytes);
 //   if (!code)

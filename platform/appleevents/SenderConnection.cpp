@@ -1,5 +1,6 @@
 #include "platform/appleevents/SenderConnection.h"
 
+#include <QDBusError>
 #include <QFileInfo>
 #include <atomic>
 #include <condition_variable>
@@ -20,11 +21,20 @@ struct SenderConnection::Attempt {
     bool done = false;
     bool connected = false;
     bool abandoned = false;
+    std::string why;  // what QtDBus said, when the connection was not made
 
     void run(const QString& address) {
-        bool made = QDBusConnection::connectToBus(address, name).isConnected();
+        bool made = false;
+        std::string error;
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(address, name);
+            made = bus.isConnected();
+            if (!made)
+                error = bus.lastError().message().toStdString();
+        }
         std::lock_guard lock(mutex);
         done = true;
+        why = std::move(error);
         connected = made && !abandoned;
         if (!connected)
             QDBusConnection::disconnectFromBus(name);
@@ -46,7 +56,7 @@ SenderConnection::~SenderConnection() {
 
 // The session bus is where the environment says, else at the usual socket of the user's
 // runtime folder. Nothing is launched to provide one.
-std::optional<std::string> SenderConnection::busAddress() const {
+Result<std::string> SenderConnection::busAddress() const {
     if (!address_.empty())
         return address_;
     const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
@@ -55,7 +65,7 @@ std::optional<std::string> SenderConnection::busAddress() const {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && *runtime && QFileInfo::exists(QString::fromUtf8(runtime) + "/bus"))
         return "unix:path=" + std::string(runtime) + "/bus";
-    return std::nullopt;
+    return Failure{"DBUS_SESSION_BUS_ADDRESS is not set and XDG_RUNTIME_DIR holds no bus"};
 }
 
 void SenderConnection::drop() {
@@ -75,34 +85,38 @@ void SenderConnection::startAttempt(const std::string& address) {
     }).detach();
 }
 
-QDBusConnection* SenderConnection::awaitAttempt(TimePoint deadline) {
+Result<QDBusConnection*> SenderConnection::awaitAttempt(TimePoint deadline) {
     std::unique_lock lock(attempt_->mutex);
     if (!attempt_->finished.wait_until(lock, deadline, [this] { return attempt_->done; }))
-        return nullptr;
+        return Failure{"the connection was not made in time"};
     bool connected = attempt_->connected;
     QString name = attempt_->name;
+    std::string why = attempt_->why;
     lock.unlock();
     attempt_.reset();
     if (!connected)
-        return nullptr;
+        return Failure{"cannot connect: " + why};
     bus_.emplace(name);
     return &*bus_;
 }
 
-QDBusConnection* SenderConnection::get(TimePoint deadline) {
+Result<QDBusConnection*> SenderConnection::get(TimePoint deadline) {
     if (bus_ && bus_->isConnected())
         return &*bus_;
     // The bus went away since the last send: connect again.
     drop();
     if (attempt_)
         return awaitAttempt(deadline);
-    std::optional<std::string> address = busAddress();
+    Result<std::string> address = busAddress();
     if (!address)
-        return nullptr;
+        return Failure{address.error()};
     // A bus that cannot be probed (not a unix socket) is left to the helper thread alone.
-    if (ProbeBus(*address, deadline).kind == ProbeResult::kNoAnswer)
-        return nullptr;
-    startAttempt(*address);
+    if (Result<std::string> socket = UnixSocketOf(address.value())) {
+        Result<void> answered = ProbeBus(socket.value(), deadline);
+        if (!answered)
+            return Failure{answered.error()};
+    }
+    startAttempt(address.value());
     return awaitAttempt(deadline);
 }
 

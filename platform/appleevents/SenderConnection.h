@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/appleevents/Result.h"
+
 namespace appleevents {
 
 // The sender's own connection to a bus, made on first use and made again after the bus went
@@ -23,15 +25,16 @@ class SenderConnection {
     SenderConnection(const SenderConnection&) = delete;
     SenderConnection& operator=(const SenderConnection&) = delete;
 
-    // The connection, or nullptr when there is none by the deadline. Owned by this object.
-    QDBusConnection* get(TimePoint deadline);
+    // The connection, owned by this object, or a Failure that says why there is none by the
+    // deadline.
+    Result<QDBusConnection*> get(TimePoint deadline);
 
   private:
     struct Attempt;
-    std::optional<std::string> busAddress() const;
+    Result<std::string> busAddress() const;
     void drop();
     void startAttempt(const std::string& address);
-    QDBusConnection* awaitAttempt(TimePoint deadline);
+    Result<QDBusConnection*> awaitAttempt(TimePoint deadline);
 
     std::string address_;
     std::optional<QDBusConnection> bus_;

@@ -45,7 +45,7 @@ namespace {
 
 // A map opened for reading, closed when it goes out of scope. QtDBus frees what it holds for an
 // open map only when the map is closed, so a refusal thrown part of the way through a record
-// must close it on its way out.
+// (see Refused below) must close it on its way out.
 class OpenMap {
   public:
     explicit OpenMap(const QDBusArgument& argument) : argument_(argument) { argument_.beginMap(); }
@@ -108,8 +108,23 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
+// What the decoder throws at a fault, however deep in the record it is, to unwind to its one
+// entry, DecodeParameters, which gives back its reason as the Failure. It never leaves this file:
+// every caller outside sees the Result.
+struct Refused {
+    std::string why;
+};
+
 [[noreturn]] void Refuse(const std::string& where, const std::string& what) {
-    throw AppleEventError(where + ": " + what);
+    throw Refused{where + ": " + what};
+}
+
+// The code that the bytes are; else refuses them, naming `what` and where.
+FourCharCode CodeOrRefuse(std::string_view bytes, const std::string& what) {
+    Result<FourCharCode> code = FourCharCode::Parse(bytes, what);
+    if (!code)
+        throw Refused{code.error()};
+    return code.value();
 }
 
 // The name of a value's type for a message; an empty variant has no type, and no name.
@@ -155,9 +170,9 @@ Descriptor DecodeLeaf(FourCharCode type, const QVariant& value, const std::strin
     if (t == "utf8")
         return Descriptor::Utf8(std::move(text));
     if (t == "type")
-        return Descriptor::Type(FourCharCode::Parse(text, where + ": type value"));
+        return Descriptor::Type(CodeOrRefuse(text, where + ": type value"));
     if (t == "enum")
-        return Descriptor::Enum(FourCharCode::Parse(text, where + ": enum value"));
+        return Descriptor::Enum(CodeOrRefuse(text, where + ": enum value"));
     if (t == "null") {
         if (!text.empty())
             Refuse(where, "a \"null\" descriptor's value must be empty");
@@ -218,7 +233,7 @@ class Decoder {
 
     void add(Level& level, const QString& wireKey, const WireDescriptor& wire, int depth) {
         count(level.where);
-        FourCharCode key = FourCharCode::Parse(Utf8(wireKey), level.where + ": keyword");
+        FourCharCode key = CodeOrRefuse(Utf8(wireKey), level.where + ": keyword");
         std::string here = level.where + "/" + key.str();
         if (!level.seen.insert(key.packed()).second)
             Refuse(here, "keyword appears twice");
@@ -226,7 +241,7 @@ class Decoder {
     }
 
     Descriptor descriptor(const WireDescriptor& wire, int depth, const std::string& where) {
-        FourCharCode type = FourCharCode::Parse(Utf8(wire.type), where + ": descriptor type");
+        FourCharCode type = CodeOrRefuse(Utf8(wire.type), where + ": descriptor type");
         const QVariant value = wire.value.variant();
         const std::string_view t = type.view();
         if (!IsKnownType(t))
@@ -243,14 +258,13 @@ class Decoder {
     void count(const std::string& where) {
         ++descriptors_;
         if (descriptors_ > limits_.maxDescriptors) {
-            throw DecodeLimitExceeded(where + ": more than " +
-                                      std::to_string(limits_.maxDescriptors) +
-                                      " descriptors, the most that is read");
+            Refuse(where, "more than " + std::to_string(limits_.maxDescriptors) +
+                              " descriptors, the most that is read");
         }
         if (descriptors_ % kClockEvery == 0 &&
             std::chrono::steady_clock::now() > limits_.deadline) {
-            throw DecodeLimitExceeded(where + ": not decoded in time (" +
-                                      std::to_string(descriptors_) + " descriptors read)");
+            Refuse(where,
+                   "not decoded in time (" + std::to_string(descriptors_) + " descriptors read)");
         }
     }
 
@@ -258,6 +272,17 @@ class Decoder {
     DecodeLimits limits_;
     size_t descriptors_ = 0;
 };
+
+// The one entry of every decode, where a refusal thrown anywhere below ends up. The parameters
+// are level 0, in either form of the wire.
+Result<Record> DecodeParameters(const QVariant& parameters, const DecodeLimits& limits) {
+    RegisterWireTypes();
+    try {
+        return Decoder(limits).nested(parameters, 0, "parameters");
+    } catch (const Refused& refused) {
+        return Failure{refused.why};
+    }
+}
 
 }  // namespace
 
@@ -271,14 +296,12 @@ WireRecord EncodeRecord(const Record& record) {
     return wire;
 }
 
-Record DecodeRecord(const WireRecord& wire, const DecodeLimits& limits) {
-    RegisterWireTypes();
-    return Decoder(limits).fromWire(wire, 0, "parameters");
+Result<Record> DecodeRecord(const WireRecord& wire, const DecodeLimits& limits) {
+    return DecodeParameters(QVariant::fromValue(wire), limits);
 }
 
-Record DecodeRecord(const QDBusArgument& argument, const DecodeLimits& limits) {
-    RegisterWireTypes();
-    return Decoder(limits).nested(QVariant::fromValue(argument), 0, "parameters");
+Result<Record> DecodeRecord(const QDBusArgument& argument, const DecodeLimits& limits) {
+    return DecodeParameters(QVariant::fromValue(argument), limits);
 }
 
 }  // namespace appleevents

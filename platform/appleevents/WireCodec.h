@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "platform/appleevents/Descriptor.h"
+#include "platform/appleevents/Result.h"
 
 namespace appleevents {
 
@@ -44,12 +45,6 @@ struct DecodeLimits {
     size_t maxDescriptors = std::numeric_limits<size_t>::max();
 };
 
-// Thrown when a decode would go past its limits: too many descriptors, or past the deadline.
-class DecodeLimitExceeded : public AppleEventError {
-  public:
-    using AppleEventError::AppleEventError;
-};
-
 // Makes the wire types known to QtDBus; cheap after the first call. The encode and decode
 // functions call it themselves.
 void RegisterWireTypes();
@@ -59,11 +54,11 @@ WireRecord EncodeRecord(const Record& record);
 // The record that the wire form gives, with every rule of the descriptor model checked: each key
 // and type a four-character code, each key once, a known type with a value of its kind, nesting
 // no deeper than kMaxNesting. A nested record may be a WireRecord or, as received from the bus,
-// a QDBusArgument. Throws AppleEventError saying what is wrong and where, DecodeLimitExceeded
-// when the record goes past the limits.
-Record DecodeRecord(const WireRecord& wire, const DecodeLimits& limits = {});
+// a QDBusArgument. Fails at the first fault, or where the record goes past the limits, saying
+// what is wrong and where ("parameters/----/seld: ...").
+Result<Record> DecodeRecord(const WireRecord& wire, const DecodeLimits& limits = {});
 // Decodes an a{s(sv)} argument as received from the bus; any other signature is refused.
-Record DecodeRecord(const QDBusArgument& argument, const DecodeLimits& limits = {});
+Result<Record> DecodeRecord(const QDBusArgument& argument, const DecodeLimits& limits = {});
 
 QDBusArgument& operator<<(QDBusArgument& argument, const WireDescriptor& descriptor);
 const QDBusArgument& operator>>(const QDBusArgument& argument, WireDescriptor& descriptor);

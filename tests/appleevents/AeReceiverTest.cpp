@@ -66,21 +66,33 @@ TEST_F(AeReceiverTest, MalformedCallsGetADBusErrorAndTheReceiverStaysUp) {
     struct Case {
         const char* name;
         QList<QVariant> arguments;
+        const char* says;  // the start of the error's message, where the receiver words it
     } cases[] = {
-        {"WrongSignature", {core, setd}},
-        {"ParametersAsText", {core, setd, QStringLiteral("x")}},
-        {"ShortEventClass", {QStringLiteral("cor"), setd, Params({})}},
-        {"ShortKeyword", {core, setd, Params(One("dat", "doub", 0.1))}},
-        {"UnknownType", {core, setd, Params(One("data", "xxxx", 0.1))}},
-        {"WrongKind", {core, setd, Params(One("data", "doub", QStringLiteral("0.1")))}},
-        {"TooDeep", {core, setd, Params(Deep(kMaxNesting + 1))}},
+        {"WrongSignature", {core, setd}, nullptr},
+        {"ParametersAsText", {core, setd, QStringLiteral("x")}, nullptr},
+        {"ShortEventClass",
+         {QStringLiteral("cor"), setd, Params({})},
+         "event class \"cor\" is 3 bytes long"},
+        {"ShortKeyword",
+         {core, setd, Params(One("dat", "doub", 0.1))},
+         "parameters: keyword \"dat\" is 3 bytes long"},
+        {"UnknownType",
+         {core, setd, Params(One("data", "xxxx", 0.1))},
+         "parameters/data: unknown descriptor type 'xxxx'"},
+        {"WrongKind",
+         {core, setd, Params(One("data", "doub", QStringLiteral("0.1")))},
+         "parameters/data: a \"doub\" descriptor needs a double value"},
+        {"TooDeep",
+         {core, setd, Params(Deep(kMaxNesting + 1))},
+         "parameters/next/next/next/next/next/next/next/next/next: records nest deeper"},
     };
     QDBusConnection bus = QDBusConnection::sessionBus();
     for (const Case& c : cases) {
         QDBusMessage answer = bus.call(Call(c.arguments), QDBus::Block, 5000);
         EXPECT_EQ(answer.type(), QDBusMessage::ErrorMessage) << c.name;
-        if (std::string(c.name) != "WrongSignature" && std::string(c.name) != "ParametersAsText") {
+        if (c.says) {
             EXPECT_EQ(answer.errorName(), QLatin1String(kMalformedError)) << c.name;
+            EXPECT_PRED2(StartsWith, answer.errorMessage().toStdString(), c.says) << c.name;
         }
         EXPECT_TRUE(receiver_.running()) << c.name;
     }
@@ -88,7 +100,7 @@ TEST_F(AeReceiverTest, MalformedCallsGetADBusErrorAndTheReceiverStaysUp) {
     // Still serving, and nothing above counted as an event.
     Event set = event("setd");
     set.parameters.set(Code("data"), Descriptor::Double(0.5));
-    EXPECT_EQ(EventSender::Session().send(set), SendOutcome::kAnswered);
+    EXPECT_EQ(Outcome(EventSender::Session().send(set)), "answered");
     EXPECT_EQ(receiver_.readLine(), "core/setd ASyO = 0.5");
 }
 
@@ -103,9 +115,7 @@ TEST_F(AeReceiverTest, OtherEventsAreAnsweredWithEventNotHandled) {
         {event("setd"), -1715, "core/setd ASyO (no \"data\")"},
     };
     for (const Case& c : cases) {
-        Record reply;
-        EXPECT_EQ(EventSender::Session().send(c.event, &reply), SendOutcome::kErrorReply);
-        EXPECT_EQ(ReplyErrorNumber(reply), c.errn);
+        EXPECT_EQ(Outcome(EventSender::Session().send(c.event)), "errn " + std::to_string(c.errn));
         EXPECT_EQ(receiver_.readLine(), c.line);
     }
 }
@@ -162,7 +172,7 @@ TEST_F(AeReceiverTest, TextsAndCodesAreEscapedSoThatEachEventIsOneLine) {
         Event set = event("setd");
         set.eventClass = Code(c.eventClass);
         set.parameters.set(Code("data"), Descriptor::Utf8(c.text));
-        EventSender::Session().send(set);
+        (void)EventSender::Session().send(set);
         EXPECT_EQ(receiver_.readLine(), c.line);
     }
 }

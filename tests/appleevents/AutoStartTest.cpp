@@ -86,7 +86,7 @@ TEST(NoAutoStart, ASendStartsNoReceiverThatAnOrdinaryCallWouldStart) {
     event.parameters.set(DirectObjectKey(), PropertySpecifier(Code("ASyO")));
     event.parameters.set(Code("data"), Descriptor::Double(0.1));
     EventSender sender(bus.address().toStdString());
-    EXPECT_EQ(sender.send(event), SendOutcome::kNoReceiver);
+    EXPECT_PRED2(StartsWith, Outcome(sender.send(event)), "nobody owns ");
     EXPECT_FALSE(bus.launchedWithin(500)) << "the send launched the receiver";
 
     // The same name called without the flag: the bus launches the program.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/appleevents/BusNames.h"
 #include "platform/appleevents/FourCharCode.h"
 #include "platform/framework/appleevents/AppleEvent.h"
 #include "platform/framework/appleevents/AppleEventObjectSpecifier.h"
 
-using appleevents::AppleEventError;
+using appleevents::Code;
 using appleevents::FourCharCode;
+using appleevents::Result;
 
 namespace {
 
@@ -48,30 +51,30 @@ class CodeTable : public ::testing::TestWithParam<CodeCase> {};
 TEST_P(CodeTable, IsTakenWholeOrRefusedWithItsReason) {
     const CodeCase& c = GetParam();
     if (!c.fault) {
-        EXPECT_EQ(FourCharCode::Parse(c.bytes).view(), c.bytes);
+        ASSERT_TRUE(FourCharCode::Parse(c.bytes));
+        EXPECT_EQ(FourCharCode::Parse(c.bytes).value().view(), c.bytes);
         ASSERT_TRUE(FourCharCode::From(c.bytes));
         EXPECT_EQ(FourCharCode::From(c.bytes).value().view(), c.bytes);
+        EXPECT_EQ(Code(c.bytes).view(), c.bytes);
         return;
     }
-    appleevents::Result<FourCharCode> refused = FourCharCode::From(c.bytes);
+    Result<FourCharCode> refused = FourCharCode::From(c.bytes);
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().find(c.fault), std::string::npos) << refused.error();
-    try {
-        FourCharCode::Parse(c.bytes, "keyword");
-        FAIL() << "accepted";
-    } catch (const AppleEventError& e) {
-        EXPECT_NE(std::string(e.what()).find("keyword"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
-    }
+    Result<FourCharCode> named = FourCharCode::Parse(c.bytes, "keyword");
+    ASSERT_FALSE(named) << "accepted";
+    EXPECT_NE(named.error().find("keyword"), std::string::npos) << named.error();
+    EXPECT_NE(named.error().find(c.fault), std::string::npos) << named.error();
+    // The same bytes written into the program's source are a mistake in the program.
+    EXPECT_THROW(Code(c.bytes), std::logic_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CodeTable, ::testing::ValuesIn(kCodes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BusName, IsTheSignaturesBytesInLowercaseHex) {
-    EXPECT_EQ(appleevents::BusNameFor(FourCharCode::Parse("EyTV")),
-              "org.appframework.AppleEvents.app_45795456");
-    EXPECT_EQ(appleevents::BusNameFor(FourCharCode::Parse("\xC3\xA9z~")),
+    EXPECT_EQ(appleevents::BusNameFor(Code("EyTV")), "org.appframework.AppleEvents.app_45795456");
+    EXPECT_EQ(appleevents::BusNameFor(Code("\xC3\xA9z~")),
               "org.appframework.AppleEvents.app_c3a97a7e");
 }
 

@@ -49,16 +49,16 @@ class SenderTest : public ::testing::Test {
 
 TEST_F(SenderTest, AnAnsweredSendSucceeds) {
     startReceiver("answer");
-    EXPECT_EQ(EventSender::Session().send(SetEvent()), SendOutcome::kAnswered);
+    EXPECT_EQ(Outcome(EventSender::Session().send(SetEvent())), "answered");
 }
 
 TEST_F(SenderTest, WithNoReceiverTheSendFailsAtOnce) {
-    EventSender::Session().send(SetEvent());  // connects to the bus
+    (void)EventSender::Session().send(SetEvent());  // connects to the bus
     milliseconds best = milliseconds::max();
     for (int i = 0; i < 3; ++i) {
-        SendOutcome outcome = SendOutcome::kAnswered;
-        best = std::min(best, Timed([&] { outcome = EventSender::Session().send(SetEvent()); }));
-        EXPECT_EQ(outcome, SendOutcome::kNoReceiver);
+        Result<Record> sent = Failure{"not sent"};
+        best = std::min(best, Timed([&] { sent = EventSender::Session().send(SetEvent()); }));
+        EXPECT_EQ(Outcome(sent), "nobody owns " + kName.toStdString());
     }
     EXPECT_LT(best.count(), 50);
 }
@@ -69,9 +69,9 @@ constexpr int kWellPastTheBoundMs = 900;
 
 TEST_F(SenderTest, AReceiverThatNeverAnswersCostsTheBoundAndNoMore) {
     startReceiver("never");
-    SendOutcome outcome = SendOutcome::kAnswered;
-    milliseconds took = Timed([&] { outcome = EventSender::Session().send(SetEvent()); });
-    EXPECT_EQ(outcome, SendOutcome::kTimedOut);
+    Result<Record> sent = Failure{"not sent"};
+    milliseconds took = Timed([&] { sent = EventSender::Session().send(SetEvent()); });
+    EXPECT_PRED2(StartsWith, Outcome(sent), "no reply from " + kName.toStdString());
     EXPECT_GE(took.count(), 200);
     EXPECT_LT(took.count(), kWellPastTheBoundMs);
 }
@@ -90,14 +90,12 @@ TEST_F(SenderTest, EveryReplyIsReadWithinTheBoundOrCountsAsAFailure) {
     for (const Case& c : cases) {
         Child receiver;
         ASSERT_TRUE(StartTestReceiver(receiver, c.mode)) << receiver.errorText();
-        Record reply;
-        SendOutcome outcome = SendOutcome::kAnswered;
-        milliseconds took =
-            Timed([&] { outcome = EventSender::Session().send(SetEvent(), &reply); });
-        EXPECT_EQ(Succeeded(outcome), c.succeeds) << c.mode << ": outcome " << int(outcome);
+        Result<Record> sent = Failure{"not sent"};
+        milliseconds took = Timed([&] { sent = EventSender::Session().send(SetEvent()); });
+        EXPECT_EQ(Succeeded(sent), c.succeeds) << c.mode << ": " << Outcome(sent);
         EXPECT_LT(took.count(), kWellPastTheBoundMs) << c.mode;
-        if (c.succeeds) {
-            EXPECT_EQ(reply.entries().size(), 2000u) << c.mode;
+        if (c.succeeds && sent) {
+            EXPECT_EQ(sent.value().entries().size(), 2000u) << c.mode;
         }
     }
 }
@@ -114,24 +112,23 @@ Event EventNested(int depth) {
 
 TEST_F(SenderTest, ParametersNestedPastTheLimitAreRefusedBeforeSending) {
     startReceiver("answer");
-    EXPECT_EQ(EventSender::Session().send(EventNested(kMaxNesting)), SendOutcome::kAnswered);
+    EXPECT_EQ(Outcome(EventSender::Session().send(EventNested(kMaxNesting))), "answered");
     EXPECT_FALSE(receiver_.readLine().empty());
     for (int depth : {kMaxNesting + 1, 16}) {
-        SendOutcome outcome = SendOutcome::kAnswered;
-        milliseconds took =
-            Timed([&] { outcome = EventSender::Session().send(EventNested(depth)); });
-        EXPECT_EQ(outcome, SendOutcome::kRefused) << depth;
+        Result<Record> sent = Failure{"not tried"};
+        milliseconds took = Timed([&] { sent = EventSender::Session().send(EventNested(depth)); });
+        EXPECT_PRED2(StartsWith, Outcome(sent), "not sent") << depth;
         EXPECT_LT(took.count(), 50) << depth;
     }
     EXPECT_EQ(receiver_.readLine(milliseconds(300)), "") << "a refused event reached the bus";
-    EXPECT_EQ(EventSender::Session().send(SetEvent()), SendOutcome::kAnswered);
+    EXPECT_EQ(Outcome(EventSender::Session().send(SetEvent())), "answered");
 }
 
 TEST_F(SenderTest, WhileItWaitsNoTimerOfTheCallerRuns) {
     startReceiver("never");
     bool fired = false;
     QTimer::singleShot(0, [&] { fired = true; });
-    EventSender::Session().send(SetEvent());
+    (void)EventSender::Session().send(SetEvent());
     EXPECT_FALSE(fired);
     // The timer was live all along: it runs as soon as the loop runs again.
     QCoreApplication::processEvents();
@@ -142,17 +139,17 @@ TEST_F(SenderTest, WhileItWaitsNoTimerOfTheCallerRuns) {
 TEST_F(SenderTest, AReplyWithAnErrorNumberOrOfTheWrongShapeIsAFailure) {
     struct Case {
         const char* mode;
-        SendOutcome outcome;
-    } cases[] = {{"errn=-1708", SendOutcome::kErrorReply},
-                 {"errn=0", SendOutcome::kAnswered},
-                 {"badreply", SendOutcome::kFailed}};
+        const char* outcome;  // what Outcome() starts with
+        bool succeeds;
+    } cases[] = {{"errn=-1708", "errn -1708", false},
+                 {"errn=0", "answered", true},
+                 {"badreply", "a bad reply: (s), not (a{s(sv)})", false}};
     for (const Case& c : cases) {
         Child receiver;
         ASSERT_TRUE(StartTestReceiver(receiver, c.mode)) << receiver.errorText();
-        Record reply;
-        EXPECT_EQ(EventSender::Session().send(SetEvent(), &reply), c.outcome) << c.mode;
-        EXPECT_EQ(Succeeded(c.outcome),
-                  ReplyErrorNumber(reply) == 0 && c.outcome != SendOutcome::kFailed);
+        Result<Record> sent = EventSender::Session().send(SetEvent());
+        EXPECT_PRED2(StartsWith, Outcome(sent), c.outcome) << c.mode;
+        EXPECT_EQ(Succeeded(sent), c.succeeds) << c.mode;
     }
 }
 
@@ -188,9 +185,10 @@ TEST(SenderOnASilentBus, EverySendFailsWithinTheBound) {
     ASSERT_TRUE(silent.listening());
     EventSender sender(silent.address());
     for (int i = 0; i < 2; ++i) {
-        SendOutcome outcome = SendOutcome::kAnswered;
-        milliseconds took = Timed([&] { outcome = sender.send(SetEvent()); });
-        EXPECT_EQ(outcome, SendOutcome::kNoBus) << "send " << i;
+        Result<Record> sent = Failure{"not sent"};
+        milliseconds took = Timed([&] { sent = sender.send(SetEvent()); });
+        // The probe's own words: the bus took the connection and never said a thing.
+        EXPECT_PRED2(StartsWith, Outcome(sent), "no bus: the bus did not answer") << "send " << i;
         EXPECT_LT(took.count(), kWellPastTheBoundMs) << "send " << i;
     }
 }
@@ -203,16 +201,17 @@ TEST(SenderOnABusThatComesAndGoes, ALaterSendConnectsAgain) {
     ASSERT_TRUE(dir.isValid());
     const QString listen = QStringLiteral("unix:path=") + dir.path() + QStringLiteral("/bus");
     EventSender sender(listen.toStdString());
-    EXPECT_EQ(sender.send(SetEvent()), SendOutcome::kNoBus);
+    EXPECT_PRED2(StartsWith, Outcome(sender.send(SetEvent())), "no bus: ");
     for (int life = 0; life < 2; ++life) {
         BusDaemon bus;
         if (!bus.start(listen))
             GTEST_SKIP() << "no dbus-daemon to start a bus with";
-        EXPECT_EQ(sender.send(SetEvent()), SendOutcome::kNoReceiver) << "life " << life;
+        EXPECT_PRED2(StartsWith, Outcome(sender.send(SetEvent())), "nobody owns ")
+            << "life " << life;
         bus.kill();
-        SendOutcome outcome = SendOutcome::kAnswered;
-        milliseconds took = Timed([&] { outcome = sender.send(SetEvent()); });
-        EXPECT_EQ(outcome, SendOutcome::kNoBus) << "life " << life;
+        Result<Record> sent = Failure{"not sent"};
+        milliseconds took = Timed([&] { sent = sender.send(SetEvent()); });
+        EXPECT_PRED2(StartsWith, Outcome(sent), "no bus: ") << "life " << life;
         EXPECT_LT(took.count(), kWellPastTheBoundMs);
     }
 }
@@ -221,9 +220,9 @@ TEST(SenderWithoutBus, EverySendFailsAndTheCallerGoesOn) {
     EnsureCoreApplication();
     EventSender sender("unix:path=/nonexistent/quorvant-no-bus");
     for (int i = 0; i < 2; ++i) {
-        SendOutcome outcome = SendOutcome::kAnswered;
-        milliseconds took = Timed([&] { outcome = sender.send(SetEvent()); });
-        EXPECT_EQ(outcome, SendOutcome::kNoBus);
+        Result<Record> sent = Failure{"not sent"};
+        milliseconds took = Timed([&] { sent = sender.send(SetEvent()); });
+        EXPECT_PRED2(StartsWith, Outcome(sent), "no bus: cannot connect");
         EXPECT_LT(took.count(), 1000);
     }
 }

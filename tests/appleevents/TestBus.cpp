@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <deque>
 
+#include "platform/appleevents/Event.h"
+
 namespace {
 
 QProcess* gDaemon = nullptr;
@@ -154,4 +156,15 @@ Child::~Child() {
         return;
     process_->kill();
     process_->waitForFinished(2000);
+}
+
+std::string Outcome(const appleevents::Result<appleevents::Record>& sent) {
+    if (!sent)
+        return sent.error();
+    int32_t number = appleevents::ReplyErrorNumber(sent.value());
+    return number == 0 ? "answered" : "errn " + std::to_string(number);
+}
+
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.starts_with(start);
 }

@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/appleevents/Descriptor.h"
+#include "platform/appleevents/Result.h"
+
 // Helpers for tests that need the session bus. Each test process gets a private bus of its own,
 // so that tests running side by side never fight over a receiver's name.
 
@@ -68,6 +71,12 @@ class Child {
     QByteArray errors_;
     QString busAddress_;
 };
+
+// What a send came to, as tests compare it: "answered" for a reply without an error number,
+// "errn N" for one with, else the reason that the send gives ("nobody owns ...", "no bus: ...").
+std::string Outcome(const appleevents::Result<appleevents::Record>& sent);
+// For EXPECT_PRED2(StartsWith, Outcome(sent), "no bus"), which prints both on a failure.
+bool StartsWith(const std::string& text, const std::string& start);
 
 // The path of a program beside the test executable.
 QString ProgramPath(const char* name);

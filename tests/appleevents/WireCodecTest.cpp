@@ -27,7 +27,9 @@ Record EveryKind() {
 }
 
 TEST(WireCodec, EveryKindOfDescriptorComesBackAsItWent) {
-    EXPECT_EQ(DecodeRecord(EncodeRecord(EveryKind())), EveryKind());
+    Result<Record> decoded = DecodeRecord(EncodeRecord(EveryKind()));
+    ASSERT_TRUE(decoded) << decoded.error();
+    EXPECT_EQ(decoded.value(), EveryKind());
 }
 
 WireDescriptor Wire(const char* type, QVariant value) {
@@ -74,24 +76,30 @@ const Refusal kRefusals[] = {
      },
      "twice"},
     {"TooDeep", [] { return Nested(kMaxNesting + 1); }, "deeper"},
+    // A fault two records down is reported from the top with the whole path to it.
+    {"FaultInANestedRecord",
+     [] {
+         WireRecord inner = One("leaf", Wire("doub", QStringLiteral("x")));
+         WireRecord middle = One("next", Wire("obj ", QVariant::fromValue(inner)));
+         return One("----", Wire("reco", QVariant::fromValue(middle)));
+     },
+     "parameters/----/next/leaf: a \"doub\" descriptor needs a double value, not QString"},
 };
 
 class Refusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Refusals, SayWhatIsWrong) {
-    try {
-        DecodeRecord(GetParam().make());
-        FAIL() << "accepted";
-    } catch (const AppleEventError& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().says), std::string::npos) << e.what();
-    }
+    Result<Record> decoded = DecodeRecord(GetParam().make());
+    ASSERT_FALSE(decoded) << "accepted";
+    EXPECT_NE(decoded.error().find(GetParam().says), std::string::npos) << decoded.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(Wire, Refusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WireCodec, NestingUpToTheLimitIsAccepted) {
-    EXPECT_NO_THROW(DecodeRecord(Nested(kMaxNesting)));
+    Result<Record> decoded = DecodeRecord(Nested(kMaxNesting));
+    EXPECT_TRUE(decoded) << decoded.error();
 }
 
 // Records of many entries, each under a keyword of its own except, in some, one keyword
@@ -115,23 +123,23 @@ TEST(WireCodecLargeRecords, RefusedExactlyAtARepeatedKeywordElseDecodedWhole) {
                 wire.entries[repeatAt].first = wire.entries[original].first;
             }
             SCOPED_TRACE(testing::Message() << size << " entries, trial " << trial);
+            Result<Record> decoded = DecodeRecord(wire);
             if (planted) {
-                try {
-                    DecodeRecord(wire);
-                    ADD_FAILURE() << "a repeated keyword was accepted";
-                } catch (const AppleEventError& e) {
-                    std::string expected = "/" + wire.entries[repeatAt].first.toStdString() +
-                                           ": keyword appears twice";
-                    EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
-                }
+                ASSERT_FALSE(decoded) << "a repeated keyword was accepted";
+                std::string expected =
+                    "/" + wire.entries[repeatAt].first.toStdString() + ": keyword appears twice";
+                EXPECT_NE(decoded.error().find(expected), std::string::npos) << decoded.error();
                 continue;
             }
-            Record record = DecodeRecord(wire);
+            ASSERT_TRUE(decoded) << decoded.error();
+            const Record& record = decoded.value();
             ASSERT_EQ(record.entries().size(), static_cast<size_t>(size));
             for (int i : {0, size / 2, size - 1}) {
                 EXPECT_EQ(record.entries()[i].first.str(), wire.entries[i].first.toStdString());
             }
-            EXPECT_EQ(DecodeRecord(EncodeRecord(record)), record);
+            Result<Record> again = DecodeRecord(EncodeRecord(record));
+            ASSERT_TRUE(again) << again.error();
+            EXPECT_EQ(again.value(), record);
         }
     }
 }
@@ -145,28 +153,29 @@ WireRecord Flat(int size) {
     return wire;
 }
 
+// What a decode under the limits came to: "whole", or the reason it was refused.
+std::string Limited(const WireRecord& wire, const DecodeLimits& limits) {
+    Result<Record> decoded = DecodeRecord(wire, limits);
+    return decoded ? "whole" : decoded.error();
+}
+
 TEST(WireCodecLimits, ARecordPastTheSizeOrTheDeadlineIsRefusedWithItsOwnError) {
     // Nested descriptors count with the record that holds them: two entries and two inside.
     WireRecord nested = One("outr", Wire("reco", QVariant::fromValue(Flat(2))));
     nested.entries.append({QStringLiteral("last"), Wire("null", QString())});
-    EXPECT_NO_THROW(DecodeRecord(nested, DecodeLimits{.maxDescriptors = 4}));
-    EXPECT_THROW(DecodeRecord(nested, DecodeLimits{.maxDescriptors = 3}), DecodeLimitExceeded);
+    EXPECT_EQ(Limited(nested, DecodeLimits{.maxDescriptors = 4}), "whole");
+    EXPECT_EQ(Limited(nested, DecodeLimits{.maxDescriptors = 3}),
+              "parameters: more than 3 descriptors, the most that is read");
 
     WireRecord large = Flat(1000);
-    EXPECT_NO_THROW(DecodeRecord(large, DecodeLimits{.maxDescriptors = 1000}));
-    try {
-        DecodeRecord(large, DecodeLimits{.maxDescriptors = 999});
-        ADD_FAILURE() << "1000 descriptors read where 999 were allowed";
-    } catch (const DecodeLimitExceeded& e) {
-        EXPECT_NE(std::string(e.what()).find("more than 999"), std::string::npos) << e.what();
-    }
+    EXPECT_EQ(Limited(large, DecodeLimits{.maxDescriptors = 1000}), "whole");
+    std::string refused = Limited(large, DecodeLimits{.maxDescriptors = 999});
+    EXPECT_NE(refused.find("more than 999"), std::string::npos)
+        << "1000 descriptors read where 999 were allowed: " << refused;
     auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
-    try {
-        DecodeRecord(large, DecodeLimits{.deadline = past});
-        ADD_FAILURE() << "decoded after its deadline";
-    } catch (const DecodeLimitExceeded& e) {
-        EXPECT_NE(std::string(e.what()).find("in time"), std::string::npos) << e.what();
-    }
+    refused = Limited(large, DecodeLimits{.deadline = past});
+    EXPECT_NE(refused.find("in time"), std::string::npos)
+        << "decoded after its deadline: " << refused;
 }
 
 TEST(WireCodec, ReplyErrorNumberReadsOnlyANonZeroLong) {

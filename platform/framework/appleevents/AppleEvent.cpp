@@ -156,8 +156,12 @@ double AppleEvent::DoubleParam(Object* event, String* keyword) {
 
 bool AppleEvent::Send(Object* event) {
     AppleEventNative& native = NativeEventOf(event);
-    auto outcome = appleevents::EventSender::Session().send(*native.event, &native.reply);
-    return appleevents::Succeeded(outcome);
+    appleevents::Result<appleevents::Record> reply =
+        appleevents::EventSender::Session().send(*native.event);
+    bool succeeded = appleevents::Succeeded(reply);
+    // A reply with an error number is kept too, so that ReplyErrorNumber can read it.
+    native.reply = reply ? std::move(reply.value()) : appleevents::Record();
+    return succeeded;
 }
 
 bool AppleEvent::ReplyBoolean::Get(Object* event, int32_t) {

@@ -49,9 +49,9 @@ Ref<Object> GetPropertyObjectDescriptor(Object* container, String* property) {
 }
 
 appleevents::FourCharCode CodeArgument(String* text, const char* what) {
-    try {
-        return appleevents::FourCharCode::Parse(String::ViewOf(text), what);
-    } catch (const appleevents::AppleEventError& error) {
-        RaiseRuntimeException(error.what());
-    }
+    appleevents::Result<appleevents::FourCharCode> code =
+        appleevents::FourCharCode::Parse(String::ViewOf(text), what);
+    if (!code)
+        RaiseRuntimeException(code.error());
+    return code.value();
 }
