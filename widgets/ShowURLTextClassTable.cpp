@@ -1,5 +1,4 @@
 // The class table of the link label.
-#include "platform/framework/core/Interfaces.h"
 #include "widgets/ShowURLText.h"
 
 namespace ShowURLText {
@@ -66,18 +65,9 @@ void ctblinit_() {
 
 namespace MouseEvents_ {
 Function* Lookup_(InterfaceRecord* record) {
-    // The label's own press, drag and release routes, the same functions that StaticText's record
+    // The label's own press, drag and release routes, the functions that StaticText's record
     // holds: press raises event 16, release raises 18, and a drag raises nothing.
-    constexpr int32_t kSlots = ::MouseEvents_::kSlotCount;
-    const InterfaceRecord* labels =
-        RuntimeFindInterface(StaticText::Lookup_(), ::MouseEvents_::Lookup_());
-    record->interface = ::MouseEvents_::Lookup_();
-    record->slotCount = kSlots;
-    record->functions = RuntimeNewVtable(kSlots);
-    for (int32_t slot = 0; slot < kSlots; ++slot) {
-        record->functions[slot] = labels ? labels->functions[slot] : nullptr;
-    }
-    return record->functions;
+    return Label::WriteMouseEventsRecord(record);
 }
 }  // namespace MouseEvents_
 

@@ -68,16 +68,16 @@ void ctblinit_() {
 
 namespace actionSource {
 Function* Lookup_(InterfaceRecord* record) {
-    return FillInterfaceRecord(record, ::actionSource::Lookup_(),
-                               {Fn(&::Timer::addActionNotificationReceiver),
-                                Fn(&::Timer::removeActionNotificationReceiver)});
+    return WriteInterfaceRecord(record, ::actionSource::Lookup_(),
+                                {Fn(&::Timer::addActionNotificationReceiver),
+                                 Fn(&::Timer::removeActionNotificationReceiver)});
 }
 }  // namespace actionSource
 
 namespace WindowChild_ {
 Function* Lookup_(InterfaceRecord* record) {
-    return FillInterfaceRecord(record, ::WindowChild_::Lookup_(),
-                               {Fn(&SetWindow_), Fn(&Window), Fn(&Index_), Fn(&SetIndex_)});
+    return WriteInterfaceRecord(record, ::WindowChild_::Lookup_(),
+                                {Fn(&SetWindow_), Fn(&Window), Fn(&Index_), Fn(&SetIndex_)});
 }
 }  // namespace WindowChild_
 

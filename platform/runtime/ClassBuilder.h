@@ -162,13 +162,15 @@ void WriteEventHandler(ClassTable* cls, EventSlot<Sig> event,
 }
 // Class-attribute record `index`; a nil value writes has-value 0.
 void WriteClassAttribute(ClassTable* cls, int32_t index, const char* name, const char* value);
-// Fills interface record `index` of the class: the interface, its slot count and a new function
-// table from RuntimeNewVtable holding the functions in slot order. Returns that table.
+// Fills an interface record: the interface, its slot count and a new function table from
+// RuntimeNewVtable holding the functions in slot order. Returns that table. A class's interface
+// builder receives the record's address from the class's builder and writes it with this.
+Function* WriteInterfaceRecord(InterfaceRecord* record, ClassTable* interface,
+                               std::initializer_list<Function> functions);
+// The same for interface record `index` of the class; an index outside the class's records raises
+// a RuntimeException.
 Function* WriteInterfaceRecord(ClassTable* cls, int32_t index, ClassTable* interface,
                                std::initializer_list<Function> functions);
-// The same for a record whose address a class's interface builder receives.
-Function* FillInterfaceRecord(InterfaceRecord* record, ClassTable* interface,
-                              std::initializer_list<Function> functions);
 // An interface's own class table: name, kind byte 1 and, when hidden, the class attribute
 // "Hidden" (the class must have been made with one class-attribute record for it).
 ClassTable* NewInterfaceClass(const char* name, bool hidden);

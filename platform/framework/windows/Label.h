@@ -75,8 +75,9 @@ void Set(Object* self, int32_t index, uint8_t unit);
 }
 
 void Exit_(Object* self);
-// Fills the class's _MouseEvents interface record (kMouseEventsRecord) with Label's three
-// functions; StaticText, which derives from Label, fills its own the same way.
-void WriteMouseEventsRecord(ClassTable* cls);
+// Fills a _MouseEvents interface record with Label's three functions and returns its new table.
+// Label's record (kMouseEventsRecord) holds them, and so do the records of the classes below it
+// that keep Label's mouse routes (StaticText, the link label).
+Function* WriteMouseEventsRecord(InterfaceRecord* record);
 
 }  // namespace Label

@@ -17,9 +17,9 @@ ClassTable* Lookup_() {
     return BuildOnLookup(ctbl_, &ctblinit_);
 }
 
-void WriteMouseEventsRecord(ClassTable* cls) {
-    WriteInterfaceRecord(cls, kMouseEventsRecord, MouseEvents_::Lookup_(),
-                         {Fn(&MouseDown_), Fn(&MouseDrag_), Fn(&MouseUp_)});
+Function* WriteMouseEventsRecord(InterfaceRecord* record) {
+    return WriteInterfaceRecord(record, MouseEvents_::Lookup_(),
+                                {Fn(&MouseDown_), Fn(&MouseDrag_), Fn(&MouseUp_)});
 }
 
 namespace {
@@ -87,7 +87,7 @@ void ctblinit_() {
     WriteEventNames(cls, RectControl::kEventCount,
                     {"AcceleratorKey", "MouseDown", "MouseDrag", "MouseUp"});
     WriteOwnProperties(cls);
-    WriteMouseEventsRecord(cls);
+    WriteMouseEventsRecord(&cls->interfaces[kMouseEventsRecord]);
 }
 
 }  // namespace Label

@@ -32,7 +32,7 @@ void ctblinit_() {
     WriteHiddenMembers(cls, Label::kMemberCount);
     WriteHiddenProperties(cls, Label::kPropertyCount);
     WriteClassAttribute(cls, 0, "Deprecated", "Label");
-    Label::WriteMouseEventsRecord(cls);
+    Label::WriteMouseEventsRecord(&cls->interfaces[Label::kMouseEventsRecord]);
 }
 
 }  // namespace StaticText
