@@ -5,10 +5,6 @@ namespace ShowURLText {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 using I4 = int32_t;
@@ -46,11 +42,7 @@ void WriteEvents(ClassTable* cls) {
     WriteEventHandler(cls, kMouseExitEvent, &Event_MouseExit);
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     // Slots 0 to 29 hold what StaticText holds there (Label's functions, unchanged).
     ClassTable* cls = BeginSubclass(ctbl_, StaticText::Lookup_(), "ShowURLText", kInstanceSize,
                                     kSlotCount, kCounts);
@@ -61,6 +53,16 @@ void ctblinit_() {
                                      "Public", "s", kURLOffset));
     WriteClassAttribute(cls, 0, "Deprecated", "Label");
     MouseEvents_::Lookup_(&cls->interfaces[kMouseEventsRecord]);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 namespace MouseEvents_ {

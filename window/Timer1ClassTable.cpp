@@ -9,10 +9,6 @@ namespace MainWin::Timer1 {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 using AnyWindow = Introspection::ObjectOf<&::Window::Lookup_, "Window">;
@@ -50,11 +46,7 @@ void WriteOwnProperties(ClassTable* cls) {
              });
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     // Slots 0 to 3 keep Timer's functions.
     ClassTable* cls = BeginSubclass(ctbl_, ::Timer::Lookup_(), "MainWin.Timer1", kInstanceSize,
                                     kSlotCount, kCounts);
@@ -64,6 +56,16 @@ void ctblinit_() {
     WriteClassAttribute(cls, 0, "__Scope", "Private");
     actionSource::Lookup_(&cls->interfaces[kActionSourceRecord]);
     WindowChild_::Lookup_(&cls->interfaces[kWindowChildRecord]);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 namespace actionSource {

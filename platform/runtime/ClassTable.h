@@ -126,12 +126,14 @@ struct ClassTable {
     std::string_view nameView() const;
 };
 
-// Every class's Lookup_: the class's table, which its builder makes on the first lookup. The
-// builder stores the table in ctbl before it fills it, so a lookup made while it is filled finds
-// it.
-inline ClassTable* BuildOnLookup(ClassTable*& ctbl, void (*ctblinit)()) {
+// Every class's Lookup_: the class's table, which `build` makes on the first lookup. This is the
+// one place that asks whether a table exists: a builder never asks, and a class's ctblinit_ is a
+// call of its Lookup_, so that module initialisation and a lookup made before it build the table
+// once between them. The builder stores the table in ctbl before it fills it, so a lookup made
+// while it is filled finds it.
+inline ClassTable* BuildOnLookup(ClassTable*& ctbl, void (*build)()) {
     if (!ctbl)
-        ctblinit();
+        build();
     return ctbl;
 }
 

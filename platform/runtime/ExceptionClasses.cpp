@@ -58,19 +58,14 @@ void DropMessage(Object* obj) {
 
 // Every exception class below RuntimeException adds nothing but its name.
 void BuildSubclass(ClassTable*& ctbl, const char* name) {
-    if (ctbl)
-        return;
     ClassTable* parent = RuntimeException::Lookup_();
     ctbl = RuntimeNewClass(parent, parent->memberCount, 0, parent->eventCount, 0,
                            parent->propertyCount, 0);
     WriteHeader(ctbl, name);
 }
 
-}  // namespace
-
-void RuntimeException::ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildRuntimeException() {
+    using namespace RuntimeException;
     ctbl_ = RuntimeNewClass(nullptr, 0, 0, 0, 0, kPropertyCount, 0);
     WriteHeader(ctbl_, "RuntimeException");
     WriteStoredProperty<String>(ctbl_, kMessageProperty, "Message", "s", kMessageOffset);
@@ -79,46 +74,46 @@ void RuntimeException::ctblinit_() {
     ctbl_->exit = &DropMessage;
 }
 
+}  // namespace
+
+void RuntimeException::ctblinit_() {
+    Lookup_();
+}
 ClassTable* RuntimeException::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, &BuildRuntimeException);
 }
 
 void NilObjectException::ctblinit_() {
-    BuildSubclass(ctbl_, "NilObjectException");
+    Lookup_();
 }
 ClassTable* NilObjectException::Lookup_() {
-    ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, [] { BuildSubclass(ctbl_, "NilObjectException"); });
 }
 
 void IllegalCastException::ctblinit_() {
-    BuildSubclass(ctbl_, "IllegalCastException");
+    Lookup_();
 }
 ClassTable* IllegalCastException::Lookup_() {
-    ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, [] { BuildSubclass(ctbl_, "IllegalCastException"); });
 }
 
 void EndException::ctblinit_() {
-    BuildSubclass(ctbl_, "EndException");
+    Lookup_();
 }
 ClassTable* EndException::Lookup_() {
-    ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, [] { BuildSubclass(ctbl_, "EndException"); });
 }
 
 void ThreadEndException::ctblinit_() {
-    BuildSubclass(ctbl_, "ThreadEndException");
+    Lookup_();
 }
 ClassTable* ThreadEndException::Lookup_() {
-    ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, [] { BuildSubclass(ctbl_, "ThreadEndException"); });
 }
 
 void UnsupportedFormatException::ctblinit_() {
-    BuildSubclass(ctbl_, "UnsupportedFormatException");
+    Lookup_();
 }
 ClassTable* UnsupportedFormatException::Lookup_() {
-    ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, [] { BuildSubclass(ctbl_, "UnsupportedFormatException"); });
 }

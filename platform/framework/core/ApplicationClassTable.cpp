@@ -131,11 +131,8 @@ void WriteProperties(ClassTable* cls) {
     WriteHiddenProperties(cls, kFirstReservedProperty);
 }
 
-}  // namespace
-
-void Application::ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
+    using namespace Application;
     // A root class: no parent, so its virtual table starts empty.
     ClassTable* cls = BeginSubclass(
         ctbl_, nullptr, "Application", kInstanceSize, kSlotCount,
@@ -147,6 +144,12 @@ void Application::ctblinit_() {
     WriteProperties(cls);
 }
 
+}  // namespace
+
 ClassTable* Application::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void Application::ctblinit_() {
+    Lookup_();
 }

@@ -62,15 +62,23 @@ int32_t DictionaryCountProperty(Object* dict, int32_t) {
     return Dictionary::Count(dict);
 }
 
-}  // namespace
-
-void ObjectArray::ctblinit_() {
-    if (!ctbl_)
-        BuildCollectionTable(ctbl_, "ObjectArray", &InitArray, &ArrayCountProperty);
+void BuildObjectArray() {
+    BuildCollectionTable(ObjectArray::ctbl_, "ObjectArray", &InitArray, &ArrayCountProperty);
 }
 
+void BuildDictionary() {
+    BuildCollectionTable(Dictionary::ctbl_, "Dictionary", &InitDictionary,
+                         &DictionaryCountProperty);
+}
+
+}  // namespace
+
 ClassTable* ObjectArray::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, &BuildObjectArray);
+}
+
+void ObjectArray::ctblinit_() {
+    Lookup_();
 }
 
 Ref<Object> ObjectArray::New() {
@@ -112,13 +120,12 @@ bool ObjectArray::Contains(Object* array, Object* item) {
                        [item](const Ref<Object>& held) { return held.get() == item; });
 }
 
-void Dictionary::ctblinit_() {
-    if (!ctbl_)
-        BuildCollectionTable(ctbl_, "Dictionary", &InitDictionary, &DictionaryCountProperty);
+ClassTable* Dictionary::Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildDictionary);
 }
 
-ClassTable* Dictionary::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+void Dictionary::ctblinit_() {
+    Lookup_();
 }
 
 Ref<Object> Dictionary::New() {

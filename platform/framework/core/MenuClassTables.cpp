@@ -123,11 +123,8 @@ void MenuBarInit(Object* self) {
     String::Set(self, MenuItem::kNameOffset, name.get());
 }
 
-}  // namespace
-
-void MenuItem::ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildMenuItem() {
+    using namespace MenuItem;
     // A root class: no parent, so its virtual table starts empty.
     ClassTable* cls = BeginSubclass(
         ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount,
@@ -139,15 +136,10 @@ void MenuItem::ctblinit_() {
     WriteMenuItemProperties(cls);
 }
 
-ClassTable* MenuItem::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 // A MenuItem whose virtual table starts with MenuItem's functions under their numbers, with two
 // slots of its own after them.
-void MenuBar::ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildMenuBar() {
+    using namespace MenuBar;
     ClassTable* cls = BeginSubclass(
         ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount,
         {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount});
@@ -163,8 +155,22 @@ void MenuBar::ctblinit_() {
              });
 }
 
+}  // namespace
+
+ClassTable* MenuItem::Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildMenuItem);
+}
+
+void MenuItem::ctblinit_() {
+    Lookup_();
+}
+
 ClassTable* MenuBar::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, &BuildMenuBar);
+}
+
+void MenuBar::ctblinit_() {
+    Lookup_();
 }
 
 void MenuBar::DependencyList_(Object* self) {

@@ -101,11 +101,8 @@ void WriteProperties(ClassTable* cls) {
                         .introspectionGetter = &GetImp});
 }
 
-}  // namespace
-
-void Timer::ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
+    using namespace Timer;
     // A root class: no parent, so its virtual table starts empty.
     ClassTable* cls = BeginSubclass(ctbl_, nullptr, "Timer", kInstanceSize, kSlotCount,
                                     {.members = kMemberCount,
@@ -122,6 +119,12 @@ void Timer::ctblinit_() {
         {Fn(&addActionNotificationReceiver), Fn(&removeActionNotificationReceiver)});
 }
 
+}  // namespace
+
 ClassTable* Timer::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void Timer::ctblinit_() {
+    Lookup_();
 }

@@ -10,10 +10,6 @@ namespace Control {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 using WindowObject = Introspection::ObjectOf<&::Window::Lookup_, "Window">;
@@ -32,9 +28,9 @@ ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& descripti
     return cls;
 }
 
-void ctblinit_() {
-    if (ctbl_)
-        return;
+namespace {
+
+void BuildTable() {
     ClassTable* cls = BeginControlClass(
         ctbl_,
         {.name = "Control",
@@ -65,6 +61,16 @@ void ctblinit_() {
                               .getter = Fn(&Window_::Get),
                               .introspectionGetter = &Object::Introspection::GetValue},
                          });
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace Control

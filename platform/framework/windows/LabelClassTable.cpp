@@ -13,10 +13,6 @@ namespace Label {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 Function* WriteMouseEventsRecord(InterfaceRecord* record) {
     return WriteInterfaceRecord(record, MouseEvents_::Lookup_(),
                                 {Fn(&MouseDown_), Fn(&MouseDrag_), Fn(&MouseUp_)});
@@ -68,11 +64,7 @@ void WriteOwnProperties(ClassTable* cls) {
         });
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "Label",
                                                          .parent = RectControl::Lookup_(),
                                                          .instanceSize = L::kLabelSize,
@@ -88,6 +80,16 @@ void ctblinit_() {
                     {"AcceleratorKey", "MouseDown", "MouseDrag", "MouseUp"});
     WriteOwnProperties(cls);
     WriteMouseEventsRecord(&cls->interfaces[kMouseEventsRecord]);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace Label

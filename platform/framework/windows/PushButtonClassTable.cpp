@@ -12,10 +12,6 @@ namespace PushButton {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 namespace L = ControlLayout;
@@ -56,11 +52,7 @@ void WriteOwnProperties(ClassTable* cls) {
                          });
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "PushButton",
                                                          .parent = RectControl::Lookup_(),
                                                          .instanceSize = L::kPushButtonSize,
@@ -78,6 +70,16 @@ void ctblinit_() {
     WriteInterfaceRecord(
         cls, kActionSourceRecord, actionSource::Lookup_(),
         {Fn(&addActionNotificationReceiver), Fn(&removeActionNotificationReceiver)});
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace PushButton

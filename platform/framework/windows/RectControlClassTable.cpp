@@ -10,10 +10,6 @@ namespace RectControl {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 namespace L = ControlLayout;
@@ -92,11 +88,7 @@ void WriteOwnProperties(ClassTable* cls) {
                     });
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     ClassTable* cls = Control::BeginControlClass(
         ctbl_,
         {.name = "RectControl",
@@ -111,6 +103,16 @@ void ctblinit_() {
                      "ConstructContextualMenu", "ContextualMenuAction", "DragEnter", "DragExit",
                      "DragOver", "KeyDown", "KeyUp"});
     WriteOwnProperties(cls);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace RectControl

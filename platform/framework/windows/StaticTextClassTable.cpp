@@ -10,10 +10,6 @@ namespace StaticText {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 constexpr ClassCounts kCounts{.members = kMemberCount,
@@ -22,17 +18,23 @@ constexpr ClassCounts kCounts{.members = kMemberCount,
                               .properties = kPropertyCount,
                               .classAttributes = 1};
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     ClassTable* cls =
         BeginSubclass(ctbl_, Label::Lookup_(), "StaticText", kInstanceSize, kSlotCount, kCounts);
     WriteHiddenMembers(cls, Label::kMemberCount);
     WriteHiddenProperties(cls, Label::kPropertyCount);
     WriteClassAttribute(cls, 0, "Deprecated", "Label");
     Label::WriteMouseEventsRecord(&cls->interfaces[Label::kMouseEventsRecord]);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace StaticText

@@ -11,10 +11,6 @@ namespace TextEdit {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 namespace L = ControlLayout;
@@ -52,9 +48,9 @@ void WriteSharedProperties(ClassTable* cls, int32_t first, TextAccessors text) {
              });
 }
 
-void ctblinit_() {
-    if (ctbl_)
-        return;
+namespace {
+
+void BuildTable() {
     ClassTable* cls = Control::BeginControlClass(
         ctbl_,
         {.name = "TextEdit",
@@ -64,6 +60,16 @@ void ctblinit_() {
          .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
          .exit = &Exit_});
     WriteSharedProperties(cls, RectControl::kPropertyCount);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace TextEdit

@@ -12,10 +12,6 @@ namespace TextField {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 namespace L = ControlLayout;
@@ -40,11 +36,7 @@ void WriteOwnProperties(ClassTable* cls) {
                     });
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     ClassTable* cls = Control::BeginControlClass(
         ctbl_,
         {.name = "TextField",
@@ -64,6 +56,16 @@ void ctblinit_() {
                     {"GotFocus", "LostFocus", "MouseDown", "MouseUp", "SelChange", "TextChange",
                      "EnableMenuItems", "ValidationError"});
     WriteOwnProperties(cls);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace TextField

@@ -11,10 +11,6 @@ namespace Window {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 namespace W = WindowLayout;
@@ -164,11 +160,7 @@ void WriteOwnProperties(ClassTable* cls) {
     WriteHiddenProperties(cls, kOwnPropertyCount);
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     ClassTable* cls =
         BeginSubclass(ctbl_, nullptr, "Window", W::kInstanceSize, kSlotCount, kCounts);
     cls->init = &Init_;
@@ -210,6 +202,16 @@ void ctblinit_() {
                      "ContentsChanged"});
     WriteOwnProperties(cls);
     WriteClassAttribute(cls, 0, "__Scope", "Public");
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace Window
