@@ -115,17 +115,6 @@ VirtualSlotRow VirtualSlot(Slot<Sig> slot, typename SlotCall<Sig>::Pointer funct
 // write, raises a RuntimeException that names the class and the slot.
 void WriteVirtualSlots(ClassTable* cls, std::initializer_list<VirtualSlotRow> rows);
 
-// What a class passes to RuntimeNewClass besides its parent: the sizes of its tables, its
-// parent's entries included (the fifth argument is 0 for every class). A class names the counts
-// of the tables it has; the others are 0.
-struct ClassCounts {
-    int32_t members = 0;
-    int32_t interfaces = 0;
-    int32_t events = 0;
-    int32_t properties = 0;
-    int32_t classAttributes = 0;
-};
-
 // Begins the table of a class that derives from `parent`: RuntimeNewClass with the counts, the
 // result stored in `global` at once (so that a lookup made while the table is filled finds it),
 // then the name, kind 0 and instance size, and a virtual table of slotCount slots that starts with

@@ -137,6 +137,17 @@ inline ClassTable* BuildOnLookup(ClassTable*& ctbl, void (*build)()) {
     return ctbl;
 }
 
+// What a class passes to RuntimeNewClass besides its parent: the sizes of its tables, its
+// parent's entries included (the fifth argument is 0 for every class). A class names its counts
+// once, as its constant kCounts; a count it leaves out is 0.
+struct ClassCounts {
+    int32_t members = 0;
+    int32_t interfaces = 0;
+    int32_t events = 0;
+    int32_t properties = 0;
+    int32_t classAttributes = 0;
+};
+
 // Returns a new class table with the parent pointer and the counts in place and the member, event,
 // property, class-attribute and interface tables allocated to those sizes; the first entries of
 // the member, event and property tables are the parent's, under the parent's numbers. Every word

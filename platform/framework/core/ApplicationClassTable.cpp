@@ -134,9 +134,8 @@ void WriteProperties(ClassTable* cls) {
 void BuildTable() {
     using namespace Application;
     // A root class: no parent, so its virtual table starts empty.
-    ClassTable* cls = BeginSubclass(
-        ctbl_, nullptr, "Application", kInstanceSize, kSlotCount,
-        {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount});
+    ClassTable* cls =
+        BeginSubclass(ctbl_, nullptr, "Application", kInstanceSize, kSlotCount, kCounts);
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMembers(cls);

@@ -32,13 +32,12 @@ DictionaryPart* Entries(Object* dict) {
 
 // Both classes: no parent, no slot, member or event, one read-only computed property "Count".
 constexpr int32_t kInstanceSize = 24;
-constexpr int32_t kPropertyCount = 1;
+constexpr ClassCounts kCounts{.properties = 1};
 constexpr int32_t kCountProperty = 0;
 
 void BuildCollectionTable(ClassTable*& ctbl, const char* name, ObjectRoutine init,
                           int32_t (*count)(Object*, int32_t)) {
-    ClassTable* cls =
-        BeginSubclass(ctbl, nullptr, name, kInstanceSize, 0, {.properties = kPropertyCount});
+    ClassTable* cls = BeginSubclass(ctbl, nullptr, name, kInstanceSize, 0, kCounts);
     cls->init = init;
     WriteProperty(cls, {.index = kCountProperty,
                         .name = "Count",

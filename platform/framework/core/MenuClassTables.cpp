@@ -126,9 +126,7 @@ void MenuBarInit(Object* self) {
 void BuildMenuItem() {
     using namespace MenuItem;
     // A root class: no parent, so its virtual table starts empty.
-    ClassTable* cls = BeginSubclass(
-        ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount,
-        {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount});
+    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount, kCounts);
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMenuItemMembers(cls);
@@ -140,9 +138,8 @@ void BuildMenuItem() {
 // slots of its own after them.
 void BuildMenuBar() {
     using namespace MenuBar;
-    ClassTable* cls = BeginSubclass(
-        ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount,
-        {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount});
+    ClassTable* cls =
+        BeginSubclass(ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount, kCounts);
     cls->init = &MenuBarInit;
     WriteMethods(
         cls, {

@@ -65,18 +65,11 @@ void WriteOwnProperties(ClassTable* cls) {
 }
 
 void BuildTable() {
-    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "Label",
-                                                         .parent = RectControl::Lookup_(),
-                                                         .instanceSize = L::kLabelSize,
-                                                         .slotCount = kSlotCount,
-                                                         .counts = {.members = kMemberCount,
-                                                                    .interfaces = kInterfaceCount,
-                                                                    .events = kEventCount,
-                                                                    .properties = kPropertyCount},
-                                                         .exit = &Exit_,
-                                                         .createPane = &Event_CreatePane});
+    ClassTable* cls =
+        Control::BeginControlClass(ctbl_, RectControl::Lookup_(), "Label", L::kLabelSize,
+                                   kSlotCount, kCounts, &Exit_, &Event_CreatePane);
     WriteSlotsAndMembers(cls);
-    WriteEventNames(cls, RectControl::kEventCount,
+    WriteEventNames(cls, RectControl::kCounts.events,
                     {"AcceleratorKey", "MouseDown", "MouseDrag", "MouseUp"});
     WriteOwnProperties(cls);
     WriteMouseEventsRecord(&cls->interfaces[kMouseEventsRecord]);

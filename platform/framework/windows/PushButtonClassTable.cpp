@@ -53,18 +53,11 @@ void WriteOwnProperties(ClassTable* cls) {
 }
 
 void BuildTable() {
-    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "PushButton",
-                                                         .parent = RectControl::Lookup_(),
-                                                         .instanceSize = L::kPushButtonSize,
-                                                         .slotCount = kSlotCount,
-                                                         .counts = {.members = kMemberCount,
-                                                                    .interfaces = kInterfaceCount,
-                                                                    .events = kEventCount,
-                                                                    .properties = kPropertyCount},
-                                                         .exit = &Exit_,
-                                                         .createPane = &Event_CreatePane});
+    ClassTable* cls =
+        Control::BeginControlClass(ctbl_, RectControl::Lookup_(), "PushButton", L::kPushButtonSize,
+                                   kSlotCount, kCounts, &Exit_, &Event_CreatePane);
     WriteSlotsAndMembers(cls);
-    WriteEventNames(cls, RectControl::kEventCount,
+    WriteEventNames(cls, RectControl::kCounts.events,
                     {"Action", "MouseDown", "MouseUp", "GotFocus", "LostFocus"});
     WriteOwnProperties(cls);
     WriteInterfaceRecord(

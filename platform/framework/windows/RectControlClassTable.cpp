@@ -89,16 +89,10 @@ void WriteOwnProperties(ClassTable* cls) {
 }
 
 void BuildTable() {
-    ClassTable* cls = Control::BeginControlClass(
-        ctbl_,
-        {.name = "RectControl",
-         .parent = Control::Lookup_(),
-         .instanceSize = L::kRectControlSize,
-         .slotCount = kSlotCount,
-         .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
-         .exit = &Exit_});
+    ClassTable* cls = Control::BeginControlClass(ctbl_, Control::Lookup_(), "RectControl",
+                                                 L::kRectControlSize, kSlotCount, kCounts, &Exit_);
     WriteSlotsAndMembers(cls);
-    WriteEventNames(cls, Control::kEventCount,
+    WriteEventNames(cls, Control::kCounts.events,
                     {"MouseMove", "MouseEnter", "MouseExit", "DropObject", "MouseWheel",
                      "ConstructContextualMenu", "ContextualMenuAction", "DragEnter", "DragExit",
                      "DragOver", "KeyDown", "KeyUp"});

@@ -12,17 +12,11 @@ ClassTable* ctbl_ = nullptr;
 
 namespace {
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = Label::kInterfaceCount,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
-
 void BuildTable() {
     ClassTable* cls =
         BeginSubclass(ctbl_, Label::Lookup_(), "StaticText", kInstanceSize, kSlotCount, kCounts);
-    WriteHiddenMembers(cls, Label::kMemberCount);
-    WriteHiddenProperties(cls, Label::kPropertyCount);
+    WriteHiddenMembers(cls, Label::kCounts.members);
+    WriteHiddenProperties(cls, Label::kCounts.properties);
     WriteClassAttribute(cls, 0, "Deprecated", "Label");
     Label::WriteMouseEventsRecord(&cls->interfaces[Label::kMouseEventsRecord]);
 }

@@ -51,15 +51,9 @@ void WriteSharedProperties(ClassTable* cls, int32_t first, TextAccessors text) {
 namespace {
 
 void BuildTable() {
-    ClassTable* cls = Control::BeginControlClass(
-        ctbl_,
-        {.name = "TextEdit",
-         .parent = RectControl::Lookup_(),
-         .instanceSize = L::kTextEditSize,
-         .slotCount = kSlotCount,
-         .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
-         .exit = &Exit_});
-    WriteSharedProperties(cls, RectControl::kPropertyCount);
+    ClassTable* cls = Control::BeginControlClass(ctbl_, RectControl::Lookup_(), "TextEdit",
+                                                 L::kTextEditSize, kSlotCount, kCounts, &Exit_);
+    WriteSharedProperties(cls, RectControl::kCounts.properties);
 }
 
 }  // namespace

@@ -17,10 +17,6 @@ namespace W = WindowLayout;
 using I4 = int32_t;
 using WindowObject = Introspection::ObjectOf<&Lookup_, "Window">;
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
 constexpr int32_t kOwnPropertyCount = 25;
 
 void WriteSlotsAndMembers(ClassTable* cls) {
