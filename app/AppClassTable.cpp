@@ -7,13 +7,9 @@ namespace App {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
+namespace {
 
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     // Slots 0 to 16 keep Application's functions.
     ClassTable* cls =
         BeginSubclass(ctbl_, Application::Lookup_(), "App", kInstanceSize, kSlotCount, kCounts);
@@ -25,6 +21,16 @@ void ctblinit_() {
                                         Typed<void>, &Constructor),
                       });
     WriteEventHandler(cls, Application::kOpenEvent, &Event_Open);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace App

@@ -56,16 +56,14 @@ constexpr FieldRow kFields[] = {
     {"DataSource", Kind::String, 132},
     {"DataField", Kind::String, 136},
 };
-constexpr int32_t kPropertyCount = static_cast<int32_t>(std::size(kFields));
+constexpr ClassCounts kCounts{.properties = static_cast<int32_t>(std::size(kFields))};
 constexpr int32_t kInstanceSize = 140;
 
 ClassTable* gField = nullptr;
 
 void Build() {
-    gField = RuntimeNewClass(nullptr, 0, 0, 0, 0, kPropertyCount, 0);
-    WriteClassHeader(gField, "Bench.Field", 0, kInstanceSize);
-    WriteVtable(gField, {});
-    for (int32_t i = 0; i < kPropertyCount; ++i) {
+    BeginSubclass(gField, nullptr, "Bench.Field", kInstanceSize, 0, kCounts);
+    for (int32_t i = 0; i < kCounts.properties; ++i) {
         const FieldRow& field = kFields[i];
         switch (field.kind) {
             case Kind::Int32:
@@ -93,9 +91,7 @@ void Build() {
 }  // namespace
 
 ClassTable* BenchField::Lookup_() {
-    if (!gField)
-        Build();
-    return gField;
+    return BuildOnLookup(gField, &Build);
 }
 
 std::string BenchField::Blob() {

@@ -16,19 +16,20 @@
 
 namespace {
 
+// The sender class below: one word after the header, no slot, one event.
+constexpr int32_t kSenderSize = 28;
+constexpr ClassCounts kSenderCounts{.events = 1};
+
 int64_t gCalls = 0;
 
 // The runtime side: a sender class with one event, "Action" (void(Object* sender)), and a
 // listener whose method the delegate calls.
 ClassTable* SenderClass() {
-    static ClassTable* cls = [] {
-        ClassTable* c = RuntimeNewClass(nullptr, 0, 0, 1, 0, 0, 0);
-        WriteClassHeader(c, "Bench.Sender", 0, 28);
-        WriteVtable(c, {});
+    static ClassTable* cls = nullptr;
+    return BuildOnLookup(cls, [] {
+        ClassTable* c = BeginSubclass(cls, nullptr, "Bench.Sender", kSenderSize, 0, kSenderCounts);
         WriteEventName(c, 0, "Action");
-        return c;
-    }();
-    return cls;
+    });
 }
 
 void ListenerAction(Object* listener, Object* sender) {

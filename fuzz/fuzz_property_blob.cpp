@@ -13,10 +13,13 @@
 
 namespace {
 
-ClassTable* BuildTarget() {
-    ClassTable* cls = RuntimeNewClass(nullptr, 0, 0, 0, 0, 9, 0);
-    WriteClassHeader(cls, "Fuzz.Target", 0, 60);
-    WriteVtable(cls, {});
+constexpr int32_t kInstanceSize = 60;
+constexpr ClassCounts kCounts{.properties = 9};
+
+ClassTable* gTarget = nullptr;
+
+void BuildTarget() {
+    ClassTable* cls = BeginSubclass(gTarget, nullptr, "Fuzz.Target", kInstanceSize, 0, kCounts);
     WriteProperty(cls, StoredRow<Int32>(0, "Width", "i4", 24));
     WriteProperty(cls, StoredRow<Int32>(1, "Mode", "i4<Fuzz.Modes>", 28));
     WriteProperty(cls, StoredRow<Boolean>(2, "Visible", "b", 32));
@@ -32,7 +35,6 @@ ClassTable* BuildTarget() {
         String::Set(obj, 36, nullptr);
         String::Set(obj, 44, nullptr);
     };
-    return cls;
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ClassTable* target = [] {
         UnsupportedFormatException::Lookup_();  // class tables keep their strings for good
         NilObjectException::Lookup_();
-        return BuildTarget();
+        return BuildOnLookup(gTarget, &BuildTarget);
     }();
     static const int64_t baseline = RuntimeLiveCount();
     {

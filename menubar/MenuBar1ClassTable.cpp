@@ -6,13 +6,9 @@ namespace MenuBar1 {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
+namespace {
 
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     // Every slot but the constructor's keeps MenuBar's function.
     ClassTable* cls = BeginSubclass(ctbl_, MenuBar::Lookup_(), "MenuBar1.MenuBar1", kInstanceSize,
                                     kSlotCount, kCounts);
@@ -21,6 +17,16 @@ void ctblinit_() {
                                         Typed<void>, &Constructor),
                       });
     WriteClassAttribute(cls, 0, "__Scope", "Public");
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace MenuBar1

@@ -1,14 +1,9 @@
 // The class table of the link label.
-#include "platform/framework/core/Interfaces.h"
 #include "widgets/ShowURLText.h"
 
 namespace ShowURLText {
 
 ClassTable* ctbl_ = nullptr;
-
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
 
 namespace {
 
@@ -47,11 +42,7 @@ void WriteEvents(ClassTable* cls) {
     WriteEventHandler(cls, kMouseExitEvent, &Event_MouseExit);
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     // Slots 0 to 29 hold what StaticText holds there (Label's functions, unchanged).
     ClassTable* cls = BeginSubclass(ctbl_, StaticText::Lookup_(), "ShowURLText", kInstanceSize,
                                     kSlotCount, kCounts);
@@ -64,20 +55,21 @@ void ctblinit_() {
     MouseEvents_::Lookup_(&cls->interfaces[kMouseEventsRecord]);
 }
 
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
+}
+
 namespace MouseEvents_ {
 Function* Lookup_(InterfaceRecord* record) {
-    // The label's own press, drag and release routes, the same functions that StaticText's record
+    // The label's own press, drag and release routes, the functions that StaticText's record
     // holds: press raises event 16, release raises 18, and a drag raises nothing.
-    constexpr int32_t kSlots = ::MouseEvents_::kSlotCount;
-    const InterfaceRecord* labels =
-        RuntimeFindInterface(StaticText::Lookup_(), ::MouseEvents_::Lookup_());
-    record->interface = ::MouseEvents_::Lookup_();
-    record->slotCount = kSlots;
-    record->functions = RuntimeNewVtable(kSlots);
-    for (int32_t slot = 0; slot < kSlots; ++slot) {
-        record->functions[slot] = labels ? labels->functions[slot] : nullptr;
-    }
-    return record->functions;
+    return Label::WriteMouseEventsRecord(record);
 }
 }  // namespace MouseEvents_
 

@@ -11,10 +11,6 @@ namespace MainWin {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 using Introspection::ObjectOf;
@@ -74,11 +70,7 @@ void WriteOwnEvents(ClassTable* cls) {
     WriteEventHandler(cls, ::Window::kOpenEvent, &Event_Open);
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     // Slots 0 to 50 keep Window's functions; slot 45 among them, Window.Constructor, builds it.
     ClassTable* cls = BeginSubclass(ctbl_, ::Window::Lookup_(), "MainWin.MainWin", kInstanceSize,
                                     kSlotCount, kCounts);
@@ -87,6 +79,16 @@ void ctblinit_() {
     WriteProperty(cls, FieldProperty(kDelayValueProperty, "mDelayValue", kPropertyWritable,
                                      "Private", "i4", kDelayValueOffset));
     WriteClassAttribute(cls, 0, "__Scope", "Public");
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 Ref<Object> MainWin() {

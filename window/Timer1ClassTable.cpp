@@ -9,10 +9,6 @@ namespace MainWin::Timer1 {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 using AnyWindow = Introspection::ObjectOf<&::Window::Lookup_, "Window">;
@@ -50,11 +46,7 @@ void WriteOwnProperties(ClassTable* cls) {
              });
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     // Slots 0 to 3 keep Timer's functions.
     ClassTable* cls = BeginSubclass(ctbl_, ::Timer::Lookup_(), "MainWin.Timer1", kInstanceSize,
                                     kSlotCount, kCounts);
@@ -66,18 +58,28 @@ void ctblinit_() {
     PaneChild_::Lookup_(&cls->interfaces[kPaneChildRecord]);
 }
 
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
+}
+
 namespace actionSource {
 Function* Lookup_(InterfaceRecord* record) {
-    return FillInterfaceRecord(record, ::actionSource::Lookup_(),
-                               {Fn(&::Timer::addActionNotificationReceiver),
-                                Fn(&::Timer::removeActionNotificationReceiver)});
+    return WriteInterfaceRecord(record, ::actionSource::Lookup_(),
+                                {Fn(&::Timer::addActionNotificationReceiver),
+                                 Fn(&::Timer::removeActionNotificationReceiver)});
 }
 }  // namespace actionSource
 
 namespace PaneChild_ {
 Function* Lookup_(InterfaceRecord* record) {
-    return FillInterfaceRecord(record, ::PaneChild_::Lookup_(),
-                               {Fn(&SetWindow_), Fn(&Window), Fn(&Index_), Fn(&SetIndex_)});
+    return WriteInterfaceRecord(record, ::PaneChild_::Lookup_(),
+                                {Fn(&SetWindow_), Fn(&Window), Fn(&Index_), Fn(&SetIndex_)});
 }
 }  // namespace PaneChild_
 

@@ -194,11 +194,11 @@ void WriteClassAttribute(ClassTable* cls, int32_t index, const char* name, const
 Function* WriteInterfaceRecord(ClassTable* cls, int32_t index, ClassTable* interface,
                                std::initializer_list<Function> functions) {
     CheckIndex("interface record", index, cls->interfaceCount, cls);
-    return FillInterfaceRecord(&cls->interfaces[index], interface, functions);
+    return WriteInterfaceRecord(&cls->interfaces[index], interface, functions);
 }
 
-Function* FillInterfaceRecord(InterfaceRecord* record, ClassTable* interface,
-                              std::initializer_list<Function> functions) {
+Function* WriteInterfaceRecord(InterfaceRecord* record, ClassTable* interface,
+                               std::initializer_list<Function> functions) {
     int32_t count = static_cast<int32_t>(functions.size());
     record->interface = interface;
     record->slotCount = count;

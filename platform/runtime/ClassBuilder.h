@@ -115,17 +115,6 @@ VirtualSlotRow VirtualSlot(Slot<Sig> slot, typename SlotCall<Sig>::Pointer funct
 // write, raises a RuntimeException that names the class and the slot.
 void WriteVirtualSlots(ClassTable* cls, std::initializer_list<VirtualSlotRow> rows);
 
-// What a class passes to RuntimeNewClass besides its parent: the sizes of its tables, its
-// parent's entries included (the fifth argument is 0 for every class). A class names the counts
-// of the tables it has; the others are 0.
-struct ClassCounts {
-    int32_t members = 0;
-    int32_t interfaces = 0;
-    int32_t events = 0;
-    int32_t properties = 0;
-    int32_t classAttributes = 0;
-};
-
 // Begins the table of a class that derives from `parent`: RuntimeNewClass with the counts, the
 // result stored in `global` at once (so that a lookup made while the table is filled finds it),
 // then the name, kind 0 and instance size, and a virtual table of slotCount slots that starts with
@@ -162,13 +151,15 @@ void WriteEventHandler(ClassTable* cls, EventSlot<Sig> event,
 }
 // Class-attribute record `index`; a nil value writes has-value 0.
 void WriteClassAttribute(ClassTable* cls, int32_t index, const char* name, const char* value);
-// Fills interface record `index` of the class: the interface, its slot count and a new function
-// table from RuntimeNewVtable holding the functions in slot order. Returns that table.
+// Fills an interface record: the interface, its slot count and a new function table from
+// RuntimeNewVtable holding the functions in slot order. Returns that table. A class's interface
+// builder receives the record's address from the class's builder and writes it with this.
+Function* WriteInterfaceRecord(InterfaceRecord* record, ClassTable* interface,
+                               std::initializer_list<Function> functions);
+// The same for interface record `index` of the class; an index outside the class's records raises
+// a RuntimeException.
 Function* WriteInterfaceRecord(ClassTable* cls, int32_t index, ClassTable* interface,
                                std::initializer_list<Function> functions);
-// The same for a record whose address a class's interface builder receives.
-Function* FillInterfaceRecord(InterfaceRecord* record, ClassTable* interface,
-                              std::initializer_list<Function> functions);
 // An interface's own class table: name, kind byte 1 and, when hidden, the class attribute
 // "Hidden" (the class must have been made with one class-attribute record for it).
 ClassTable* NewInterfaceClass(const char* name, bool hidden);

@@ -126,14 +126,27 @@ struct ClassTable {
     std::string_view nameView() const;
 };
 
-// Every class's Lookup_: the class's table, which its builder makes on the first lookup. The
-// builder stores the table in ctbl before it fills it, so a lookup made while it is filled finds
-// it.
-inline ClassTable* BuildOnLookup(ClassTable*& ctbl, void (*ctblinit)()) {
+// Every class's Lookup_: the class's table, which `build` makes on the first lookup. This is the
+// one place that asks whether a table exists: a builder never asks, and a class's ctblinit_ is a
+// call of its Lookup_, so that module initialisation and a lookup made before it build the table
+// once between them. The builder stores the table in ctbl before it fills it, so a lookup made
+// while it is filled finds it.
+inline ClassTable* BuildOnLookup(ClassTable*& ctbl, void (*build)()) {
     if (!ctbl)
-        ctblinit();
+        build();
     return ctbl;
 }
+
+// What a class passes to RuntimeNewClass besides its parent: the sizes of its tables, its
+// parent's entries included (the fifth argument is 0 for every class). A class names its counts
+// once, as its constant kCounts; a count it leaves out is 0.
+struct ClassCounts {
+    int32_t members = 0;
+    int32_t interfaces = 0;
+    int32_t events = 0;
+    int32_t properties = 0;
+    int32_t classAttributes = 0;
+};
 
 // Returns a new class table with the parent pointer and the counts in place and the member, event,
 // property, class-attribute and interface tables allocated to those sizes; the first entries of

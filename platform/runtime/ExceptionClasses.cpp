@@ -1,14 +1,16 @@
 #include <cstdint>
 
+#include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/FieldAccessors.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/String.h"
 
-// The exception classes' tables. The class builder raises exceptions when a row is wrong, so these
-// tables are written field by field here instead: raising never needs the builder, and the
-// builder can raise.
+// The exception classes' tables. Each begins as every class's table does, with BeginSubclass; the
+// builder's row writers, though, raise exceptions when a row is wrong, so the two property rows
+// are written field by field here instead: raising never needs a row writer, and a row writer can
+// raise.
 
 ClassTable* RuntimeException::ctbl_ = nullptr;
 ClassTable* NilObjectException::ctbl_ = nullptr;
@@ -21,16 +23,9 @@ namespace {
 
 constexpr int32_t kMessageProperty = 0;
 constexpr int32_t kErrorNumberProperty = 1;
-constexpr int32_t kPropertyCount = 2;
-
-// A class with no parent's slots and none of its own: an empty virtual table.
-void WriteHeader(ClassTable* cls, const char* name) {
-    cls->name = TableString(name);
-    cls->kind = 0;
-    cls->instanceSize = RuntimeException::kInstanceSize;
-    cls->vtable = RuntimeNewVtable(0);
-    cls->slotCount = 0;
-}
+// Every exception class has RuntimeException's two properties and nothing else: no virtual slot,
+// member, event, interface or class attribute.
+constexpr ClassCounts kCounts{.properties = 2};
 
 // A public, writable property kept in the field at `offset` and reached through the accessors
 // of its type (Field: String or Int32).
@@ -58,67 +53,58 @@ void DropMessage(Object* obj) {
 
 // Every exception class below RuntimeException adds nothing but its name.
 void BuildSubclass(ClassTable*& ctbl, const char* name) {
-    if (ctbl)
-        return;
-    ClassTable* parent = RuntimeException::Lookup_();
-    ctbl = RuntimeNewClass(parent, parent->memberCount, 0, parent->eventCount, 0,
-                           parent->propertyCount, 0);
-    WriteHeader(ctbl, name);
+    BeginSubclass(ctbl, RuntimeException::Lookup_(), name, RuntimeException::kInstanceSize, 0,
+                  kCounts);
+}
+
+void BuildRuntimeException() {
+    using namespace RuntimeException;
+    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "RuntimeException", kInstanceSize, 0, kCounts);
+    WriteStoredProperty<String>(cls, kMessageProperty, "Message", "s", kMessageOffset);
+    WriteStoredProperty<Int32>(cls, kErrorNumberProperty, "ErrorNumber", "i4", kErrorNumberOffset);
+    cls->exit = &DropMessage;
 }
 
 }  // namespace
 
 void RuntimeException::ctblinit_() {
-    if (ctbl_)
-        return;
-    ctbl_ = RuntimeNewClass(nullptr, 0, 0, 0, 0, kPropertyCount, 0);
-    WriteHeader(ctbl_, "RuntimeException");
-    WriteStoredProperty<String>(ctbl_, kMessageProperty, "Message", "s", kMessageOffset);
-    WriteStoredProperty<Int32>(ctbl_, kErrorNumberProperty, "ErrorNumber", "i4",
-                               kErrorNumberOffset);
-    ctbl_->exit = &DropMessage;
+    Lookup_();
 }
-
 ClassTable* RuntimeException::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, &BuildRuntimeException);
 }
 
 void NilObjectException::ctblinit_() {
-    BuildSubclass(ctbl_, "NilObjectException");
+    Lookup_();
 }
 ClassTable* NilObjectException::Lookup_() {
-    ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, [] { BuildSubclass(ctbl_, "NilObjectException"); });
 }
 
 void IllegalCastException::ctblinit_() {
-    BuildSubclass(ctbl_, "IllegalCastException");
+    Lookup_();
 }
 ClassTable* IllegalCastException::Lookup_() {
-    ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, [] { BuildSubclass(ctbl_, "IllegalCastException"); });
 }
 
 void EndException::ctblinit_() {
-    BuildSubclass(ctbl_, "EndException");
+    Lookup_();
 }
 ClassTable* EndException::Lookup_() {
-    ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, [] { BuildSubclass(ctbl_, "EndException"); });
 }
 
 void ThreadEndException::ctblinit_() {
-    BuildSubclass(ctbl_, "ThreadEndException");
+    Lookup_();
 }
 ClassTable* ThreadEndException::Lookup_() {
-    ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, [] { BuildSubclass(ctbl_, "ThreadEndException"); });
 }
 
 void UnsupportedFormatException::ctblinit_() {
-    BuildSubclass(ctbl_, "UnsupportedFormatException");
+    Lookup_();
 }
 ClassTable* UnsupportedFormatException::Lookup_() {
-    ctblinit_();
-    return ctbl_;
+    return BuildOnLookup(ctbl_, [] { BuildSubclass(ctbl_, "UnsupportedFormatException"); });
 }

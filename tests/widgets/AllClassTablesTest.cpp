@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/Startup.h"
 #include "platform/runtime/Runtime.h"
@@ -72,6 +73,14 @@ TEST_F(AllClassTablesTest, EveryEntryIsWellFormed) {
         }
     }
     EXPECT_GT(names.size(), 20u);
+}
+
+// Module initialisation calls every class's ctblinit_; run again, it finds every table built and
+// makes none.
+TEST_F(AllClassTablesTest, InitializingAgainBuildsNoTable) {
+    const std::vector<ClassTable*> before = RuntimeAllClasses();
+    ModuleInitialize();
+    EXPECT_EQ(RuntimeAllClasses(), before);
 }
 
 }  // namespace

@@ -62,21 +62,25 @@ void CreateControls(Object* self) {
     SetProperties_(label.get(), LabelBlob());
 }
 
-}  // namespace
+// Window's entries and slots, and handlers of Layout and CreateControls.
+constexpr ClassCounts kCounts{.members = Window::kCounts.members,
+                              .events = Window::kCounts.events,
+                              .properties = Window::kCounts.properties};
 
-ClassTable* Lookup_() {
-    if (gTable)
-        return gTable;
+void BuildTable() {
     FrameworkInitializeClasses();
     ShowURLText::Lookup_();
     ClassTable* parent = Window::Lookup_();
-    gTable = RuntimeNewClass(parent, parent->memberCount, 0, parent->eventCount, 0,
-                             parent->propertyCount, 0);
-    WriteClassHeader(gTable, "LinkWin.LinkWin", 0, parent->instanceSize);
-    InheritVtable(gTable, parent->slotCount);
-    WriteEventHandler(gTable, 0, Fn(&Layout));
-    WriteEventHandler(gTable, 1, Fn(&CreateControls));
-    return gTable;
+    ClassTable* cls = BeginSubclass(gTable, parent, "LinkWin.LinkWin", parent->instanceSize,
+                                    Window::kSlotCount, kCounts);
+    WriteEventHandler(cls, Window::kLayoutEvent, &Layout);
+    WriteEventHandler(cls, Window::kCreateControlsEvent, &CreateControls);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(gTable, &BuildTable);
 }
 
 Ref<Object> Open(const std::string& address, bool underline) {

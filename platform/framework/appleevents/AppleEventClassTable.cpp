@@ -6,13 +6,9 @@ namespace AppleEvent {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
+namespace {
 
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     ClassTable* cls =
         BeginSubclass(ctbl_, nullptr, "AppleEvent", kInstanceSize, kSlotCount, kCounts);
     cls->init = &Init_;
@@ -41,6 +37,16 @@ void ctblinit_() {
                                VirtualSlot(kTargetGetSlot, &Target::Get),
                                VirtualSlot(kSetDoubleParamSlot, &SetDoubleParam),
                            });
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace AppleEvent

@@ -6,16 +6,22 @@ namespace AppleEventObjectSpecifier {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
+namespace {
 
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     ClassTable* cls = BeginSubclass(ctbl_, nullptr, "AppleEventObjectSpecifier", kInstanceSize,
                                     kSlotCount, kCounts);
     cls->init = &Init_;
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace AppleEventObjectSpecifier

@@ -17,9 +17,7 @@ void ctblinit_();
 
 constexpr int32_t kInstanceSize = 48;
 constexpr int32_t kSlotCount = 17;
-constexpr int32_t kMemberCount = 47;
-constexpr int32_t kEventCount = 10;
-constexpr int32_t kPropertyCount = 19;
+constexpr ClassCounts kCounts{.members = 47, .events = 10, .properties = 19};
 
 // The events it raises or lets a subclass handle, with the signature of their handlers. Its ten
 // events are Open, Close, EnableMenuItems, NewDocument, OpenDocument, HandleAppleEvent, Activate,

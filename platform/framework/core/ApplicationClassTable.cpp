@@ -131,15 +131,11 @@ void WriteProperties(ClassTable* cls) {
     WriteHiddenProperties(cls, kFirstReservedProperty);
 }
 
-}  // namespace
-
-void Application::ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
+    using namespace Application;
     // A root class: no parent, so its virtual table starts empty.
-    ClassTable* cls = BeginSubclass(
-        ctbl_, nullptr, "Application", kInstanceSize, kSlotCount,
-        {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount});
+    ClassTable* cls =
+        BeginSubclass(ctbl_, nullptr, "Application", kInstanceSize, kSlotCount, kCounts);
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMembers(cls);
@@ -147,6 +143,12 @@ void Application::ctblinit_() {
     WriteProperties(cls);
 }
 
+}  // namespace
+
 ClassTable* Application::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void Application::ctblinit_() {
+    Lookup_();
 }

@@ -32,13 +32,12 @@ DictionaryPart* Entries(Object* dict) {
 
 // Both classes: no parent, no slot, member or event, one read-only computed property "Count".
 constexpr int32_t kInstanceSize = 24;
-constexpr int32_t kPropertyCount = 1;
+constexpr ClassCounts kCounts{.properties = 1};
 constexpr int32_t kCountProperty = 0;
 
 void BuildCollectionTable(ClassTable*& ctbl, const char* name, ObjectRoutine init,
                           int32_t (*count)(Object*, int32_t)) {
-    ClassTable* cls =
-        BeginSubclass(ctbl, nullptr, name, kInstanceSize, 0, {.properties = kPropertyCount});
+    ClassTable* cls = BeginSubclass(ctbl, nullptr, name, kInstanceSize, 0, kCounts);
     cls->init = init;
     WriteProperty(cls, {.index = kCountProperty,
                         .name = "Count",
@@ -62,15 +61,23 @@ int32_t DictionaryCountProperty(Object* dict, int32_t) {
     return Dictionary::Count(dict);
 }
 
-}  // namespace
-
-void ObjectArray::ctblinit_() {
-    if (!ctbl_)
-        BuildCollectionTable(ctbl_, "ObjectArray", &InitArray, &ArrayCountProperty);
+void BuildObjectArray() {
+    BuildCollectionTable(ObjectArray::ctbl_, "ObjectArray", &InitArray, &ArrayCountProperty);
 }
 
+void BuildDictionary() {
+    BuildCollectionTable(Dictionary::ctbl_, "Dictionary", &InitDictionary,
+                         &DictionaryCountProperty);
+}
+
+}  // namespace
+
 ClassTable* ObjectArray::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, &BuildObjectArray);
+}
+
+void ObjectArray::ctblinit_() {
+    Lookup_();
 }
 
 Ref<Object> ObjectArray::New() {
@@ -112,13 +119,12 @@ bool ObjectArray::Contains(Object* array, Object* item) {
                        [item](const Ref<Object>& held) { return held.get() == item; });
 }
 
-void Dictionary::ctblinit_() {
-    if (!ctbl_)
-        BuildCollectionTable(ctbl_, "Dictionary", &InitDictionary, &DictionaryCountProperty);
+ClassTable* Dictionary::Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildDictionary);
 }
 
-ClassTable* Dictionary::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+void Dictionary::ctblinit_() {
+    Lookup_();
 }
 
 Ref<Object> Dictionary::New() {

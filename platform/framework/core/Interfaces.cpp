@@ -10,33 +10,30 @@ ClassTable* actionSource::ctbl_ = nullptr;
 ClassTable* actionNotificationReceiver::ctbl_ = nullptr;
 
 void PaneChild_::ctblinit_() {
-    if (!ctbl_)
-        ctbl_ = NewInterfaceClass("_PaneChild", kHidden);
+    Lookup_();
 }
 ClassTable* PaneChild_::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, [] { ctbl_ = NewInterfaceClass("_PaneChild", kHidden); });
 }
 
 void MouseEvents_::ctblinit_() {
-    if (!ctbl_)
-        ctbl_ = NewInterfaceClass("_MouseEvents", kHidden);
+    Lookup_();
 }
 ClassTable* MouseEvents_::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, [] { ctbl_ = NewInterfaceClass("_MouseEvents", kHidden); });
 }
 
 void actionSource::ctblinit_() {
-    if (!ctbl_)
-        ctbl_ = NewInterfaceClass("actionSource", kListed);
+    Lookup_();
 }
 ClassTable* actionSource::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, [] { ctbl_ = NewInterfaceClass("actionSource", kListed); });
 }
 
 void actionNotificationReceiver::ctblinit_() {
-    if (!ctbl_)
-        ctbl_ = NewInterfaceClass("actionNotificationReceiver", kListed);
+    Lookup_();
 }
 ClassTable* actionNotificationReceiver::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_,
+                         [] { ctbl_ = NewInterfaceClass("actionNotificationReceiver", kListed); });
 }

@@ -16,9 +16,7 @@ void ctblinit_();
 
 constexpr int32_t kInstanceSize = 52;
 constexpr int32_t kSlotCount = 25;
-constexpr int32_t kMemberCount = 51;
-constexpr int32_t kPropertyCount = 16;
-constexpr int32_t kEventCount = 2;
+constexpr ClassCounts kCounts{.members = 51, .events = 2, .properties = 16};
 
 // MenuItem's slots 0-22, then two of the bar's own.
 constexpr Slot<void(Object*)> kDependencyListSlot{23};

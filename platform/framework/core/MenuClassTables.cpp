@@ -123,15 +123,10 @@ void MenuBarInit(Object* self) {
     String::Set(self, MenuItem::kNameOffset, name.get());
 }
 
-}  // namespace
-
-void MenuItem::ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildMenuItem() {
+    using namespace MenuItem;
     // A root class: no parent, so its virtual table starts empty.
-    ClassTable* cls = BeginSubclass(
-        ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount,
-        {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount});
+    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "MenuItem", kInstanceSize, kSlotCount, kCounts);
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMenuItemMembers(cls);
@@ -139,18 +134,12 @@ void MenuItem::ctblinit_() {
     WriteMenuItemProperties(cls);
 }
 
-ClassTable* MenuItem::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 // A MenuItem whose virtual table starts with MenuItem's functions under their numbers, with two
 // slots of its own after them.
-void MenuBar::ctblinit_() {
-    if (ctbl_)
-        return;
-    ClassTable* cls = BeginSubclass(
-        ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount,
-        {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount});
+void BuildMenuBar() {
+    using namespace MenuBar;
+    ClassTable* cls =
+        BeginSubclass(ctbl_, MenuItem::Lookup_(), "MenuBar", kInstanceSize, kSlotCount, kCounts);
     cls->init = &MenuBarInit;
     WriteMethods(
         cls, {
@@ -163,8 +152,22 @@ void MenuBar::ctblinit_() {
              });
 }
 
+}  // namespace
+
+ClassTable* MenuItem::Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildMenuItem);
+}
+
+void MenuItem::ctblinit_() {
+    Lookup_();
+}
+
 ClassTable* MenuBar::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, &BuildMenuBar);
+}
+
+void MenuBar::ctblinit_() {
+    Lookup_();
 }
 
 void MenuBar::DependencyList_(Object* self) {

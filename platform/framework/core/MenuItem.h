@@ -18,9 +18,7 @@ void ctblinit_();
 
 constexpr int32_t kInstanceSize = 52;
 constexpr int32_t kSlotCount = 23;
-constexpr int32_t kMemberCount = 49;
-constexpr int32_t kPropertyCount = 16;
-constexpr int32_t kEventCount = 2;
+constexpr ClassCounts kCounts{.members = 49, .events = 2, .properties = 16};
 constexpr EventSlot<void(Object*)> kActionEvent{0};
 constexpr EventSlot<void(Object*)> kEnableMenuEvent{1};
 

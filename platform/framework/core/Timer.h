@@ -18,9 +18,10 @@ void ctblinit_();
 
 constexpr int32_t kInstanceSize = 64;
 constexpr int32_t kSlotCount = 4;
-constexpr int32_t kMemberCount = 12;
-constexpr int32_t kPropertyCount = 4;
-constexpr int32_t kEventCount = 1;
+constexpr ClassCounts kCounts{.members = 12,
+                              .interfaces = 1,  // actionSource
+                              .events = 1,
+                              .properties = 4};
 constexpr EventSlot<void(Object*)> kActionEvent{0};
 
 constexpr int32_t kModeOff = 0;

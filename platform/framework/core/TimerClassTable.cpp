@@ -28,7 +28,6 @@ constexpr int32_t kEnabledProperty = 2;
 constexpr int32_t kImpProperty = 3;
 
 constexpr int32_t kActionSourceRecord = 0;
-constexpr int32_t kInterfaceCount = 1;
 
 // `_mImp` is a pointer word, which no field accessor boxes: the Variant holds the pointer.
 Variant GetImp(Function getter, Object* obj, int32_t word) {
@@ -101,17 +100,10 @@ void WriteProperties(ClassTable* cls) {
                         .introspectionGetter = &GetImp});
 }
 
-}  // namespace
-
-void Timer::ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
+    using namespace Timer;
     // A root class: no parent, so its virtual table starts empty.
-    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "Timer", kInstanceSize, kSlotCount,
-                                    {.members = kMemberCount,
-                                     .interfaces = kInterfaceCount,
-                                     .events = kEventCount,
-                                     .properties = kPropertyCount});
+    ClassTable* cls = BeginSubclass(ctbl_, nullptr, "Timer", kInstanceSize, kSlotCount, kCounts);
     cls->init = &Init_;
     cls->exit = &Exit_;
     WriteMembers(cls);
@@ -122,6 +114,12 @@ void Timer::ctblinit_() {
         {Fn(&addActionNotificationReceiver), Fn(&removeActionNotificationReceiver)});
 }
 
+}  // namespace
+
 ClassTable* Timer::Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void Timer::ctblinit_() {
+    Lookup_();
 }

@@ -22,9 +22,8 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 3;
-constexpr int32_t kMemberCount = 4;
-constexpr int32_t kEventCount = 3;
-constexpr int32_t kPropertyCount = 3;
+constexpr ClassCounts kCounts{
+    .members = 4, .events = 3, .properties = 3, .classAttributes = 1};  // "__Scope"
 
 constexpr Slot<void(Object*)> kCloseSlot{0};
 constexpr Slot<void(Object*, Object*)> kSetWindowSlot{1};
@@ -50,23 +49,13 @@ Ref<Object> Get(Object* self, int32_t index);
 void Init_(Object* self);
 void Exit_(Object* self);
 
-// What a class that derives from Control gives its table besides its rows. Every such class is
-// public (the class attribute "__Scope" "Public"); one that makes a pane of its own handles
-// CreatePane (event 0) with `createPane`.
-struct ControlClass {
-    const char* name;
-    ClassTable* parent;
-    int32_t instanceSize;
-    int32_t slotCount;
-    // Members, interfaces, events and properties; the one class attribute is counted here.
-    ClassCounts counts;
-    ObjectRoutine exit;
-    void (*createPane)(Object* self) = nullptr;
-};
-
-// Begins the table of a control class: BeginSubclass, the exit routine, the CreatePane handler and
-// the "__Scope" attribute. Returns the table for the class's rows.
-ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& description);
+// Begins the table of a control class: BeginSubclass with its arguments, then the class's exit
+// routine, its handler of CreatePane (event 0) when it makes a pane of its own, and the class
+// attribute "__Scope" "Public" that every control class carries (its counts name that one
+// attribute). Returns the table for the class's rows.
+ClassTable* BeginControlClass(ClassTable*& global, ClassTable* parent, const char* name,
+                              int32_t instanceSize, int32_t slotCount, const ClassCounts& counts,
+                              ObjectRoutine exit, void (*createPane)(Object* self) = nullptr);
 
 // CreatePane's work for a control whose pane `make` builds on the control's window: the pane is
 // the control's from then on. A control without a window raises NilObjectException.

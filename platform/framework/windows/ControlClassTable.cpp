@@ -10,39 +10,28 @@ namespace Control {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 using WindowObject = Introspection::ObjectOf<&::Window::Lookup_, "Window">;
 
 }  // namespace
 
-ClassTable* BeginControlClass(ClassTable*& global, const ControlClass& description) {
-    ClassCounts counts = description.counts;
-    counts.classAttributes = 1;  // the "__Scope" record written below
-    ClassTable* cls = BeginSubclass(global, description.parent, description.name,
-                                    description.instanceSize, description.slotCount, counts);
-    cls->exit = description.exit;
-    if (description.createPane)
-        WriteEventHandler(cls, kCreatePaneEvent, description.createPane);
+ClassTable* BeginControlClass(ClassTable*& global, ClassTable* parent, const char* name,
+                              int32_t instanceSize, int32_t slotCount, const ClassCounts& counts,
+                              ObjectRoutine exit, void (*createPane)(Object* self)) {
+    ClassTable* cls = BeginSubclass(global, parent, name, instanceSize, slotCount, counts);
+    cls->exit = exit;
+    if (createPane)
+        WriteEventHandler(cls, kCreatePaneEvent, createPane);
     WriteClassAttribute(cls, 0, "__Scope", "Public");
     return cls;
 }
 
-void ctblinit_() {
-    if (ctbl_)
-        return;
-    ClassTable* cls = BeginControlClass(
-        ctbl_,
-        {.name = "Control",
-         .parent = nullptr,
-         .instanceSize = ControlLayout::kControlSize,
-         .slotCount = kSlotCount,
-         .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
-         .exit = &Exit_});
+namespace {
+
+void BuildTable() {
+    ClassTable* cls = BeginControlClass(ctbl_, nullptr, "Control", ControlLayout::kControlSize,
+                                        kSlotCount, kCounts, &Exit_);
     cls->init = &Init_;
     WriteMethods(
         cls, {
@@ -65,6 +54,16 @@ void ctblinit_() {
                               .getter = Fn(&Window_::Get),
                               .introspectionGetter = &Object::Introspection::GetValue},
                          });
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace Control

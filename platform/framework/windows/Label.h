@@ -19,10 +19,11 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 30;
-constexpr int32_t kMemberCount = 32;  // slot k is member entry k + 1; entry 31 has no slot
-constexpr int32_t kEventCount = 19;
-constexpr int32_t kPropertyCount = 33;
-constexpr int32_t kInterfaceCount = 1;
+constexpr ClassCounts kCounts{.members = 32,  // slot k is member entry k + 1; 31 has no slot
+                              .interfaces = 1,
+                              .events = 19,
+                              .properties = 33,
+                              .classAttributes = 1};  // "__Scope"
 constexpr int32_t kMouseEventsRecord = 0;
 
 constexpr Slot<void(Object*)> kEventCreatePaneSlot{25};
@@ -75,8 +76,9 @@ void Set(Object* self, int32_t index, uint8_t unit);
 }
 
 void Exit_(Object* self);
-// Fills the class's _MouseEvents interface record (kMouseEventsRecord) with Label's three
-// functions; StaticText, which derives from Label, fills its own the same way.
-void WriteMouseEventsRecord(ClassTable* cls);
+// Fills a _MouseEvents interface record with Label's three functions and returns its new table.
+// Label's record (kMouseEventsRecord) holds them, and so do the records of the classes below it
+// that keep Label's mouse routes (StaticText, the link label).
+Function* WriteMouseEventsRecord(InterfaceRecord* record);
 
 }  // namespace Label

@@ -13,13 +13,9 @@ namespace Label {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
-void WriteMouseEventsRecord(ClassTable* cls) {
-    WriteInterfaceRecord(cls, kMouseEventsRecord, MouseEvents_::Lookup_(),
-                         {Fn(&MouseDown_), Fn(&MouseDrag_), Fn(&MouseUp_)});
+Function* WriteMouseEventsRecord(InterfaceRecord* record) {
+    return WriteInterfaceRecord(record, MouseEvents_::Lookup_(),
+                                {Fn(&MouseDown_), Fn(&MouseDrag_), Fn(&MouseUp_)});
 }
 
 namespace {
@@ -68,26 +64,25 @@ void WriteOwnProperties(ClassTable* cls) {
         });
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
-    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "Label",
-                                                         .parent = RectControl::Lookup_(),
-                                                         .instanceSize = L::kLabelSize,
-                                                         .slotCount = kSlotCount,
-                                                         .counts = {.members = kMemberCount,
-                                                                    .interfaces = kInterfaceCount,
-                                                                    .events = kEventCount,
-                                                                    .properties = kPropertyCount},
-                                                         .exit = &Exit_,
-                                                         .createPane = &Event_CreatePane});
+void BuildTable() {
+    ClassTable* cls =
+        Control::BeginControlClass(ctbl_, RectControl::Lookup_(), "Label", L::kLabelSize,
+                                   kSlotCount, kCounts, &Exit_, &Event_CreatePane);
     WriteSlotsAndMembers(cls);
-    WriteEventNames(cls, RectControl::kEventCount,
+    WriteEventNames(cls, RectControl::kCounts.events,
                     {"AcceleratorKey", "MouseDown", "MouseDrag", "MouseUp"});
     WriteOwnProperties(cls);
-    WriteMouseEventsRecord(cls);
+    WriteMouseEventsRecord(&cls->interfaces[kMouseEventsRecord]);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace Label

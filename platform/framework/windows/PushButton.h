@@ -17,10 +17,11 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 30;
-constexpr int32_t kMemberCount = 31;  // slot k is member entry k + 1
-constexpr int32_t kEventCount = 20;
-constexpr int32_t kPropertyCount = 29;
-constexpr int32_t kInterfaceCount = 1;
+constexpr ClassCounts kCounts{.members = 31,  // slot k is member entry k + 1
+                              .interfaces = 1,
+                              .events = 20,
+                              .properties = 29,
+                              .classAttributes = 1};  // "__Scope"
 constexpr int32_t kActionSourceRecord = 0;
 
 constexpr Slot<void(Object*)> kEventCreatePaneSlot{25};

@@ -12,10 +12,6 @@ namespace PushButton {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 namespace L = ControlLayout;
@@ -56,28 +52,27 @@ void WriteOwnProperties(ClassTable* cls) {
                          });
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
-    ClassTable* cls = Control::BeginControlClass(ctbl_, {.name = "PushButton",
-                                                         .parent = RectControl::Lookup_(),
-                                                         .instanceSize = L::kPushButtonSize,
-                                                         .slotCount = kSlotCount,
-                                                         .counts = {.members = kMemberCount,
-                                                                    .interfaces = kInterfaceCount,
-                                                                    .events = kEventCount,
-                                                                    .properties = kPropertyCount},
-                                                         .exit = &Exit_,
-                                                         .createPane = &Event_CreatePane});
+void BuildTable() {
+    ClassTable* cls =
+        Control::BeginControlClass(ctbl_, RectControl::Lookup_(), "PushButton", L::kPushButtonSize,
+                                   kSlotCount, kCounts, &Exit_, &Event_CreatePane);
     WriteSlotsAndMembers(cls);
-    WriteEventNames(cls, RectControl::kEventCount,
+    WriteEventNames(cls, RectControl::kCounts.events,
                     {"Action", "MouseDown", "MouseUp", "GotFocus", "LostFocus"});
     WriteOwnProperties(cls);
     WriteInterfaceRecord(
         cls, kActionSourceRecord, actionSource::Lookup_(),
         {Fn(&addActionNotificationReceiver), Fn(&removeActionNotificationReceiver)});
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace PushButton

@@ -17,9 +17,10 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 25;
-constexpr int32_t kMemberCount = 26;  // slot k is member entry k + 1
-constexpr int32_t kEventCount = 15;
-constexpr int32_t kPropertyCount = 19;
+constexpr ClassCounts kCounts{.members = 26,  // slot k is member entry k + 1
+                              .events = 15,
+                              .properties = 19,
+                              .classAttributes = 1};  // "__Scope"
 
 constexpr Slot<void(Object*, Object*, int32_t, int32_t)> kDrawIntoSlot{3};
 constexpr Slot<void(Object*, bool)> kRefreshSlot{4};

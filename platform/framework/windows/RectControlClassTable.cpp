@@ -10,10 +10,6 @@ namespace RectControl {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 namespace L = ControlLayout;
@@ -92,25 +88,25 @@ void WriteOwnProperties(ClassTable* cls) {
                     });
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
-    ClassTable* cls = Control::BeginControlClass(
-        ctbl_,
-        {.name = "RectControl",
-         .parent = Control::Lookup_(),
-         .instanceSize = L::kRectControlSize,
-         .slotCount = kSlotCount,
-         .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
-         .exit = &Exit_});
+void BuildTable() {
+    ClassTable* cls = Control::BeginControlClass(ctbl_, Control::Lookup_(), "RectControl",
+                                                 L::kRectControlSize, kSlotCount, kCounts, &Exit_);
     WriteSlotsAndMembers(cls);
-    WriteEventNames(cls, Control::kEventCount,
+    WriteEventNames(cls, Control::kCounts.events,
                     {"MouseMove", "MouseEnter", "MouseExit", "DropObject", "MouseWheel",
                      "ConstructContextualMenu", "ContextualMenuAction", "DragEnter", "DragExit",
                      "DragOver", "KeyDown", "KeyUp"});
     WriteOwnProperties(cls);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace RectControl

@@ -13,9 +13,11 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 30;
-constexpr int32_t kMemberCount = 110;
-constexpr int32_t kEventCount = 19;
-constexpr int32_t kPropertyCount = 47;
+constexpr ClassCounts kCounts{.members = 110,
+                              .interfaces = 1,  // its own _MouseEvents record
+                              .events = 19,
+                              .properties = 47,
+                              .classAttributes = 1};  // "Deprecated"
 constexpr int32_t kInstanceSize = 160;
 
 }  // namespace StaticText

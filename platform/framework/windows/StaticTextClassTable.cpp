@@ -10,29 +10,25 @@ namespace StaticText {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .interfaces = Label::kInterfaceCount,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
+void BuildTable() {
+    ClassTable* cls =
+        BeginSubclass(ctbl_, Label::Lookup_(), "StaticText", kInstanceSize, kSlotCount, kCounts);
+    WriteHiddenMembers(cls, Label::kCounts.members);
+    WriteHiddenProperties(cls, Label::kCounts.properties);
+    WriteClassAttribute(cls, 0, "Deprecated", "Label");
+    Label::WriteMouseEventsRecord(&cls->interfaces[Label::kMouseEventsRecord]);
+}
 
 }  // namespace
 
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
 void ctblinit_() {
-    if (ctbl_)
-        return;
-    ClassTable* cls =
-        BeginSubclass(ctbl_, Label::Lookup_(), "StaticText", kInstanceSize, kSlotCount, kCounts);
-    WriteHiddenMembers(cls, Label::kMemberCount);
-    WriteHiddenProperties(cls, Label::kPropertyCount);
-    WriteClassAttribute(cls, 0, "Deprecated", "Label");
-    Label::WriteMouseEventsRecord(cls);
+    Lookup_();
 }
 
 }  // namespace StaticText

@@ -15,9 +15,8 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 25;
-constexpr int32_t kMemberCount = 26;
-constexpr int32_t kEventCount = 15;
-constexpr int32_t kPropertyCount = 35;
+constexpr ClassCounts kCounts{
+    .members = 26, .events = 15, .properties = 35, .classAttributes = 1};  // "__Scope"
 constexpr int32_t kSharedPropertyCount = 16;
 
 void Exit_(Object* self);

@@ -11,10 +11,6 @@ namespace TextEdit {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 namespace L = ControlLayout;
@@ -52,18 +48,22 @@ void WriteSharedProperties(ClassTable* cls, int32_t first, TextAccessors text) {
              });
 }
 
+namespace {
+
+void BuildTable() {
+    ClassTable* cls = Control::BeginControlClass(ctbl_, RectControl::Lookup_(), "TextEdit",
+                                                 L::kTextEditSize, kSlotCount, kCounts, &Exit_);
+    WriteSharedProperties(cls, RectControl::kCounts.properties);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
 void ctblinit_() {
-    if (ctbl_)
-        return;
-    ClassTable* cls = Control::BeginControlClass(
-        ctbl_,
-        {.name = "TextEdit",
-         .parent = RectControl::Lookup_(),
-         .instanceSize = L::kTextEditSize,
-         .slotCount = kSlotCount,
-         .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
-         .exit = &Exit_});
-    WriteSharedProperties(cls, RectControl::kPropertyCount);
+    Lookup_();
 }
 
 }  // namespace TextEdit

@@ -23,9 +23,10 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 27;
-constexpr int32_t kMemberCount = 28;  // slot k is member entry k + 1
-constexpr int32_t kEventCount = 23;
-constexpr int32_t kPropertyCount = 60;
+constexpr ClassCounts kCounts{.members = 28,  // slot k is member entry k + 1
+                              .events = 23,
+                              .properties = 60,
+                              .classAttributes = 1};  // "__Scope"
 
 constexpr Slot<void(Object*)> kEventCreatePaneSlot{25};
 constexpr Slot<void(Object*)> kCallTextChangeSlot{26};

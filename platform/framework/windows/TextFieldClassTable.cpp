@@ -12,16 +12,12 @@ namespace TextField {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 namespace L = ControlLayout;
 
 void WriteOwnProperties(ClassTable* cls) {
-    TextEdit::WriteSharedProperties(cls, TextEdit::kPropertyCount,
+    TextEdit::WriteSharedProperties(cls, TextEdit::kCounts.properties,
                                     {.getter = Fn(&Text::Get), .setter = Fn(&Text::Set)});
     WriteProperties(cls,
                     {
@@ -40,30 +36,30 @@ void WriteOwnProperties(ClassTable* cls) {
                     });
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
-    ClassTable* cls = Control::BeginControlClass(
-        ctbl_,
-        {.name = "TextField",
-         .parent = TextEdit::Lookup_(),
-         .instanceSize = L::kTextEditSize,
-         .slotCount = kSlotCount,
-         .counts = {.members = kMemberCount, .events = kEventCount, .properties = kPropertyCount},
-         .exit = &Exit_,
-         .createPane = &Event_CreatePane});
+void BuildTable() {
+    ClassTable* cls =
+        Control::BeginControlClass(ctbl_, TextEdit::Lookup_(), "TextField", L::kTextEditSize,
+                                   kSlotCount, kCounts, &Exit_, &Event_CreatePane);
     WriteMethods(cls, {
                           VirtualMethod(kEventCreatePaneSlot, 26, "Event_CreatePane", Scope::Public,
                                         kHidden, Typed<void>, &Event_CreatePane),
                           VirtualMethod(kCallTextChangeSlot, 27, "_CallTextChange", Scope::Public,
                                         kHidden, Typed<void>, &CallTextChange_),
                       });
-    WriteEventNames(cls, TextEdit::kEventCount,
+    WriteEventNames(cls, TextEdit::kCounts.events,
                     {"GotFocus", "LostFocus", "MouseDown", "MouseUp", "SelChange", "TextChange",
                      "EnableMenuItems", "ValidationError"});
     WriteOwnProperties(cls);
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace TextField

@@ -20,9 +20,10 @@ ClassTable* Lookup_();
 void ctblinit_();
 
 constexpr int32_t kSlotCount = 51;
-constexpr int32_t kMemberCount = 130;  // slot k is member entry k; 51-129 are reserved
-constexpr int32_t kEventCount = 33;
-constexpr int32_t kPropertyCount = 49;  // 0-24 its own, 25-48 reserved
+constexpr ClassCounts kCounts{.members = 130,  // slot k is member entry k; 51-129 are reserved
+                              .events = 33,
+                              .properties = 49,       // 0-24 its own, 25-48 reserved
+                              .classAttributes = 1};  // "__Scope"
 
 // The virtual slots, each the function of the same name below.
 constexpr Slot<void(Object*)> kShowSlot{0};

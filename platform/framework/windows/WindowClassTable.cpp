@@ -11,20 +11,12 @@ namespace Window {
 
 ClassTable* ctbl_ = nullptr;
 
-ClassTable* Lookup_() {
-    return BuildOnLookup(ctbl_, &ctblinit_);
-}
-
 namespace {
 
 namespace W = WindowLayout;
 using I4 = int32_t;
 using WindowObject = Introspection::ObjectOf<&Lookup_, "Window">;
 
-constexpr ClassCounts kCounts{.members = kMemberCount,
-                              .events = kEventCount,
-                              .properties = kPropertyCount,
-                              .classAttributes = 1};
 constexpr int32_t kOwnPropertyCount = 25;
 
 void WriteSlotsAndMembers(ClassTable* cls) {
@@ -164,11 +156,7 @@ void WriteOwnProperties(ClassTable* cls) {
     WriteHiddenProperties(cls, kOwnPropertyCount);
 }
 
-}  // namespace
-
-void ctblinit_() {
-    if (ctbl_)
-        return;
+void BuildTable() {
     ClassTable* cls =
         BeginSubclass(ctbl_, nullptr, "Window", W::kInstanceSize, kSlotCount, kCounts);
     cls->init = &Init_;
@@ -210,6 +198,16 @@ void ctblinit_() {
                      "ContentsChanged"});
     WriteOwnProperties(cls);
     WriteClassAttribute(cls, 0, "__Scope", "Public");
+}
+
+}  // namespace
+
+ClassTable* Lookup_() {
+    return BuildOnLookup(ctbl_, &BuildTable);
+}
+
+void ctblinit_() {
+    Lookup_();
 }
 
 }  // namespace Window

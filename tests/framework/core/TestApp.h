@@ -28,19 +28,14 @@ inline bool TestAppUnhandled(Object*, Object*) {
     return AppState().takeException;
 }
 
+// Application's entries and slots, and handlers of two of its events.
 inline ClassTable* TestAppClass() {
-    static ClassTable* cls = [] {
-        ClassTable* parent = Application::Lookup_();
-        ClassTable* c = RuntimeNewClass(parent, parent->memberCount, 0, parent->eventCount, 0,
-                                        parent->propertyCount, 0);
-        WriteClassHeader(c, "TestApp", 0, Application::kInstanceSize);
-        c->vtable = RuntimeNewVtable(parent->slotCount);
-        c->slotCount = parent->slotCount;
-        for (int32_t i = 0; i < parent->slotCount; ++i)
-            c->vtable[i] = parent->vtable[i];
+    static ClassTable* cls = nullptr;
+    return BuildOnLookup(cls, [] {
+        ClassTable* c =
+            BeginSubclass(cls, Application::Lookup_(), "TestApp", Application::kInstanceSize,
+                          Application::kSlotCount, Application::kCounts);
         WriteEventHandler(c, Application::kOpenEvent, &TestAppOpen);
         WriteEventHandler(c, Application::kUnhandledExceptionEvent, &TestAppUnhandled);
-        return c;
-    }();
-    return cls;
+    });
 }

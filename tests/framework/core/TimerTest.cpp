@@ -14,6 +14,10 @@
 
 namespace {
 
+// The receiver class below: the header alone, no slot, one interface record.
+constexpr int32_t kReceiverSize = 24;
+constexpr ClassCounts kReceiverCounts{.interfaces = 1};
+
 int gTicks = 0;
 bool gRaiseInHandler = false;
 int gNotified = 0;
@@ -167,14 +171,12 @@ void Notified(Object*, Object*) {
 }
 
 ClassTable* ReceiverClass() {
-    static ClassTable* cls = [] {
-        ClassTable* c = RuntimeNewClass(nullptr, 0, 1, 0, 0, 0, 0);
-        WriteClassHeader(c, "TestReceiver", 0, 24);
-        WriteVtable(c, {});
+    static ClassTable* cls = nullptr;
+    return BuildOnLookup(cls, [] {
+        ClassTable* c =
+            BeginSubclass(cls, nullptr, "TestReceiver", kReceiverSize, 0, kReceiverCounts);
         WriteInterfaceRecord(c, 0, actionNotificationReceiver::Lookup_(), {Fn(&Notified)});
-        return c;
-    }();
-    return cls;
+    });
 }
 
 TEST_F(TimerTest, ActionTellsRegisteredReceiversUntilRemoved) {

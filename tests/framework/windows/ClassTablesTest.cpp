@@ -30,11 +30,11 @@ TEST(WindowClassTables, CountsThatSubclassesNumberOnFrom) {
     const Shape shapes[] = {
         {"Window", &Window::Lookup_, 130, 51, 33, 49, 204},
         {"StaticText", &StaticText::Lookup_, 110, 30, 19, 47, 160},
-        {"Label", &Label::Lookup_, Label::kMemberCount, 30, 19, Label::kPropertyCount, 160},
-        {"TextField", &TextField::Lookup_, TextField::kMemberCount, 27, 23,
-         TextField::kPropertyCount, 140},
-        {"PushButton", &PushButton::Lookup_, PushButton::kMemberCount, 30, 20,
-         PushButton::kPropertyCount, 112},
+        {"Label", &Label::Lookup_, Label::kCounts.members, 30, 19, Label::kCounts.properties, 160},
+        {"TextField", &TextField::Lookup_, TextField::kCounts.members, 27, 23,
+         TextField::kCounts.properties, 140},
+        {"PushButton", &PushButton::Lookup_, PushButton::kCounts.members, 30, 20,
+         PushButton::kCounts.properties, 112},
     };
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.name);

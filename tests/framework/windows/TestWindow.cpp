@@ -68,6 +68,21 @@ void Close(Object*) {
     Log().push_back("Close");
 }
 
+// Window's entries and slots, and handlers of four of its events.
+constexpr ClassCounts kCounts{.members = Window::kCounts.members,
+                              .events = Window::kCounts.events,
+                              .properties = Window::kCounts.properties};
+
+void BuildTable() {
+    BuildWindowClassTables();
+    ClassTable* cls = BeginSubclass(gTable, Window::Lookup_(), "TestWin.TestWin",
+                                    WindowLayout::kInstanceSize, Window::kSlotCount, kCounts);
+    WriteEventHandler(cls, Window::kLayoutEvent, &Layout);
+    WriteEventHandler(cls, Window::kCreateControlsEvent, &CreateControls);
+    WriteEventHandler(cls, Window::kOpenEvent, &OpenHandler);
+    WriteEventHandler(cls, Window::kCloseEvent, &Close);
+}
+
 }  // namespace
 
 std::vector<std::string>& Log() {
@@ -87,17 +102,7 @@ std::string WindowBlob() {
 }
 
 ClassTable* Lookup_() {
-    if (gTable)
-        return gTable;
-    BuildWindowClassTables();
-    gTable = RuntimeNewClass(Window::Lookup_(), 130, 0, 33, 0, 49, 0);
-    WriteClassHeader(gTable, "TestWin.TestWin", 0, 204);
-    InheritVtable(gTable, 51);
-    WriteEventHandler(gTable, 0, Fn(&Layout));
-    WriteEventHandler(gTable, 1, Fn(&CreateControls));
-    WriteEventHandler(gTable, 4, Fn(&OpenHandler));
-    WriteEventHandler(gTable, 5, Fn(&Close));
-    return gTable;
+    return BuildOnLookup(gTable, &BuildTable);
 }
 
 Ref<Object> Open() {

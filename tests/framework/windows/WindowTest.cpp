@@ -25,6 +25,10 @@
 
 namespace {
 
+// The gadget class below: its window at 24 and its index at 28, no slot, one interface record.
+constexpr int32_t kGadgetSize = 32;
+constexpr ClassCounts kGadgetCounts{.interfaces = 1};
+
 std::vector<std::string> gEvents;
 
 QApplication* App() {
@@ -228,19 +232,16 @@ TEST_F(WindowTest, LabelGetsPressReleaseEnterAndExit) {
 
 // A control that is no Control: it learns its window through its _PaneChild record.
 ClassTable* PaneChildClass() {
-    static ClassTable* cls = [] {
-        ClassTable* c = RuntimeNewClass(nullptr, 0, 1, 0, 0, 0, 0);
-        WriteClassHeader(c, "Gadget", 0, 32);
-        WriteVtable(c, {});
+    static ClassTable* cls = nullptr;
+    return BuildOnLookup(cls, [] {
+        ClassTable* c = BeginSubclass(cls, nullptr, "Gadget", kGadgetSize, 0, kGadgetCounts);
         WriteInterfaceRecord(c, 0, PaneChild_::Lookup_(),
                              {Fn(+[](Object* self, Object* w) { Object::Set(self, 24, w); }),
                               Fn(+[](Object* self) { return Object::Get(self, 24); }),
                               Fn(+[](Object* self) { return Int32::Get(self, 28); }),
                               Fn(+[](Object* self, int32_t i) { Int32::Set(self, 28, i); })});
         c->exit = [](Object* self) { Object::Set(self, 24, nullptr); };
-        return c;
-    }();
-    return cls;
+    });
 }
 
 TEST_F(WindowTest, ControlByNameFindsPaneChildrenAndNothingElse) {
