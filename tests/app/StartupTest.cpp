@@ -66,12 +66,11 @@ std::map<const Object*, std::string> gNames;
 
 ClassTable* NamedClass() {
     static ClassTable* cls = nullptr;
-    if (!cls) {
+    return BuildOnLookup(cls, [] {
         constexpr int32_t kHeaderOnly = 24;
         BeginSubclass(cls, nullptr, "StartupTest.Named", kHeaderOnly, 0, {});
         cls->exit = [](Object* self) { gSteps.push_back(gNames[self]); };
-    }
-    return cls;
+    });
 }
 
 class StartupTest : public ::testing::Test {

@@ -166,12 +166,11 @@ Ref<Object> DecoyField(Object*) {
 
 ClassTable* DecoyWindowClass() {
     static ClassTable* cls = nullptr;
-    if (!cls) {
+    return BuildOnLookup(cls, [] {
         BeginSubclass(cls, MainWin::Lookup_(), "DelayHandlersTest.DecoyWin", MainWin::kInstanceSize,
                       MainWin::kSlotCount, MainWin::kCounts);
         OverrideSlot(cls, MainWin::kDelayFieldSlot, &DecoyField);
-    }
-    return cls;
+    });
 }
 
 class DecoyFieldTest : public MainWindowTest {
