@@ -70,18 +70,15 @@ void RuntimeReportException(Object* exception) {
     std::fprintf(stderr, "Unhandled exception: %s\n", RuntimeDescribeException(exception).c_str());
 }
 
-void RuntimeReportForeignException(const char* what) {
-    std::fprintf(stderr, "Unhandled exception: %s\n", what ? what : "unknown");
-}
-
 void RuntimeReportForeignException(std::exception_ptr escaped) {
     if (!escaped)
         return;
+    // Written from inside the catch, with nothing allocated: the exception may be std::bad_alloc.
     try {
         std::rethrow_exception(escaped);
     } catch (const std::exception& e) {
-        RuntimeReportForeignException(e.what());
+        std::fprintf(stderr, "Unhandled exception: %s\n", e.what());
     } catch (...) {
-        RuntimeReportForeignException("an exception of unknown type");
+        std::fprintf(stderr, "Unhandled exception: an exception of unknown type\n");
     }
 }

@@ -78,10 +78,9 @@ std::string RuntimeExceptionMessage(Object* exception);
 using ExceptionReporter = void (*)(Object* exception);
 void RuntimeSetExceptionReporter(ExceptionReporter reporter);
 void RuntimeReportException(Object* exception);
-// One line on standard error naming an exception that is no runtime object, by `what`.
-void RuntimeReportForeignException(const char* what);
-// The same for a caught exception of any type: a standard exception is named by its what(),
-// anything else as "an exception of unknown type". A nil pointer reports nothing.
+// One line on standard error naming a caught exception that is no runtime object: a standard
+// exception by its what(), anything else as "an exception of unknown type". A nil pointer reports
+// nothing.
 void RuntimeReportForeignException(std::exception_ptr escaped);
 // One line naming the exception's class and, if it has one, its message.
 std::string RuntimeDescribeException(Object* exception);

@@ -1,6 +1,7 @@
 #include "platform/runtime/Object.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,8 @@ void Object::destroy() {
             step();
         } catch (const RaisedException& e) {
             RuntimeReportException(e.object());
-        } catch (const std::exception& e) {
-            RuntimeReportForeignException(e.what());
+        } catch (...) {
+            RuntimeReportForeignException(std::current_exception());
         }
     };
     for (ClassTable* cls = class_; cls; cls = cls->parent) {

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,35 @@ TEST_F(Objects, ExitRoutineThatRaisesIsReportedAndTeardownGoesOn) {
     RuntimeSetExceptionReporter(nullptr);
     EXPECT_EQ(reported, Lines{"RuntimeException: exit failed"});
     EXPECT_EQ(Trace(), (Lines{"destructor TestBase", "exit TestBase"}));
+}
+
+// An exit routine that throws what the runtime did not raise: a standard exception or one of any
+// other type. Each is reported in one line on standard error, and the teardown goes on.
+TEST_F(Objects, ExitRoutineThatThrowsAForeignExceptionIsReportedAndTeardownGoesOn) {
+    struct Case {
+        void (*exit)(Object*);
+        const char* line;
+    };
+    const Case cases[] = {
+        {[](Object*) { throw std::runtime_error("exit gave up"); },
+         "Unhandled exception: exit gave up\n"},
+        {[](Object*) { throw 42; }, "Unhandled exception: an exception of unknown type\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ClassTable* base = TestBase::Lookup_();
+        ClassTable* cls = RuntimeNewClass(base, base->memberCount, 0, base->eventCount, 0,
+                                          base->propertyCount, 0);
+        cls->instanceSize = TestBase::kSize;
+        cls->exit = c.exit;
+        testing::internal::CaptureStderr();
+        {
+            Ref<Object> obj = RuntimeNewObject(cls);
+            Trace().clear();
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+        EXPECT_EQ(Trace(), (Lines{"destructor TestBase", "exit TestBase"}));
+    }
 }
 
 class Casts : public RuntimeTest {};

@@ -24,8 +24,8 @@ bool OfferToApplication(Object* exception) {
         return RaiseEvent(app, Application::kUnhandledExceptionEvent, exception);
     } catch (const RaisedException& inner) {
         RuntimeUnhandledException(inner.object());
-    } catch (const std::exception& inner) {
-        RuntimeReportForeignException(inner.what());
+    } catch (...) {
+        RuntimeReportForeignException(std::current_exception());
     }
     return false;
 }
